@@ -182,8 +182,9 @@ struct EntrustDirectionInfo
     QString market;
     QString direction;
     QString name;
-    QString side;        ///< "1" buy, "2" sell
-    QString protectSide; ///< "1": its protective price lies below the last price, "2": above
+    QString side;         ///< "1" buy, "2" sell
+    QString protectSide;  ///< "1": its protective price lies below the last price, "2": above
+    QString businClasses; ///< those in which it is used, joined by ","
 
     explicit operator bool() const { return !direction.isEmpty(); }
 };
