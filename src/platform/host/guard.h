@@ -1,0 +1,40 @@
+#pragma once
+
+// Nothing may be thrown through Qt or out of the library. Every handler, timer and export runs inside this guard.
+
+#include <QObject>
+
+#include <exception>
+#include <functional>
+#include <type_traits>
+
+/// Logs an error that nobody handled and shows it in the host's stop box.
+void ReportError(const std::exception& error) noexcept;
+
+/// Logs it only: for painting and for destructors, where no box may open.
+void LogError(const std::exception& error) noexcept;
+
+/// Runs the work and reports what it raises; false when it raised.
+bool Guarded(const std::function<void()>& work) noexcept;
+
+/// The same, but only logging.
+bool Quietly(const std::function<void()>& work) noexcept;
+
+/// QObject::connect with the guard around the handler: a lambda or a member function of `context`, which takes either
+/// all of the signal's arguments or none.
+template <class Sender, class Signal, class Context, class Handler>
+QMetaObject::Connection Connect(const Sender* sender, Signal signal, Context* context, Handler handler)
+{
+    const auto guard = [](auto call) {
+        return [call]<class... Arguments>(const Arguments&... arguments) {
+            if constexpr (std::is_invocable_v<decltype(call), const Arguments&...>)
+                Guarded([&] { call(arguments...); });
+            else
+                Guarded([&] { call(); });
+        };
+    };
+    if constexpr (std::is_member_function_pointer_v<Handler>)
+        return QObject::connect(sender, signal, context, guard(std::bind_front(handler, context)));
+    else
+        return QObject::connect(sender, signal, context, guard(handler));
+}

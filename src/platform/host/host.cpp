@@ -1,0 +1,7 @@
+#include "platform/host/host.h"
+
+Host& CurrentHost()
+{
+    static Host host;
+    return host;
+}

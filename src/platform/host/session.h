@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+struct ComputerInfo
+{
+    QString ipAddress;
+    QString macAddress;
+    QString volumeSerialNo;
+    QString computerName;
+};
+
+/// Who is logged in, and where.
+class Session
+{
+public:
+    virtual ~Session() = default;
+    virtual int OperatorNo() = 0;
+    virtual ComputerInfo Computer() = 0;
+    virtual void WriteOperateLog(int type, const QString& title, const QString& text) = 0;
+};
+
+int vxGetOperatorNo();
+ComputerInfo vxGetComputerInfo();
+
+/// An entry in the audit trail of what operators did.
+void WriteOperateLog(int type, const QString& title, const QString& text);
+
+QString ExecutablePath();
+
+/// Without a closing separator.
+QString ExecutableFolder();
+
+/// The ini file beside the executable that has its base name.
+QString ExecutableIniPath();
