@@ -15,7 +15,6 @@ function(desk_precompiled name header)
     add_library(${name} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
     target_link_libraries(${name} PRIVATE desk_options ${ARGN})
     target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/${header})
-    set_target_properties(${name} PROPERTIES AUTOMOC OFF)
 endfunction()
 
 function(desk_configure target precompiled)
