@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/widgets/grid/display.h"
+
+#include <QFlags>
+
+namespace column {
+enum Option {
+    Hidden = 1,
+    NotSelectable = 2, ///< the user cannot show or hide it, nor can a saved layout
+    Editable = 4,
+    NotPrinted = 8,
+};
+Q_DECLARE_FLAGS(Options, Option)
+Q_DECLARE_OPERATORS_FOR_FLAGS(Options)
+} // namespace column
+
+/// What stands under a column, over the rows that pass the filter.
+struct Footer
+{
+    enum class Kind { None, Label, Count, Sum };
+
+    Kind kind = Kind::None;
+    QString text;    ///< the label, or a mask of FormatFloatEx such as "#,##0条"
+    double unit = 1; ///< a sum is divided by it
+};
+
+/// One line of a grid's table of columns: `{"L_DATE", "日期", display::Date}`.
+struct GridColumn
+{
+    QString field;
+    QString caption; ///< "买|价格" stands under a band "买" with its neighbours of that band
+    Display display;
+    column::Options options;
+    Footer footer;
+    int width = 0; ///< pixels; 0 to fit it to the header and the first rows
+};
+
+using Columns = QList<GridColumn>;

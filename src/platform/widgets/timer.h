@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+/// The timer of a list that refreshes itself. Its handler runs inside the guard, and a tick is skipped while the
+/// handler still runs, while a message box or any modal dialog is open, and while a Hold lives.
+class TTimer : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// Starts disabled.
+    TTimer(QObject* owner, const QString& name, int milliseconds, std::function<void()> handler);
+
+    void SetEnabled(bool enabled);
+    bool Enabled() const;
+
+    /// 0 keeps it from running, enabled or not.
+    void SetInterval(int milliseconds);
+    int Interval() const;
+
+    /// What happens when the interval has passed; nothing when it is not running.
+    void Tick();
+
+    class Hold
+    {
+    public:
+        explicit Hold(TTimer& timer);
+        ~Hold();
+        Q_DISABLE_COPY_MOVE(Hold)
+    };
+};
