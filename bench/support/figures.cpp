@@ -1,6 +1,7 @@
 #include "support/figures.h"
 
-#include <QApplication>
+#include "support/headless.h"
+
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
@@ -57,8 +58,7 @@ double Ratio(const std::function<void()>& measured, const std::function<void()>&
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QApplication application(argc, argv);
+    const HeadlessApplication application(argc, argv);
     const QString wanted = QApplication::arguments().value(1);
     for (const auto& [name, limit, measure] : bench::Entries()) {
         if (!wanted.isEmpty() && name != wanted)

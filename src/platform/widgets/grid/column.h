@@ -30,7 +30,7 @@ struct GridColumn
 {
     QString field;
     QString caption; ///< "买|价格" stands under a band "买" with its neighbours of that band
-    Display display;
+    CellDisplay display;
     column::Options options;
     Footer footer;
     int width = 0; ///< pixels; 0 to fit it to the header and the first rows

@@ -54,6 +54,9 @@ public:
     QString DisplayText(const QString& field) const;
     QString DisplayText(const QString& field, const Record& row) const;
 
+    /// The cell of the row at that position of the data set.
+    QModelIndex IndexOf(int position, const QString& field) const;
+
     /// Footers are shown whenever a column has one, unless they are switched off.
     QString FooterText(const QString& field) const;
     void SetFooterVisible(bool visible);

@@ -6,7 +6,7 @@
 
 /// How a column's values read. Made from a function of the value, or of the value and its row; by default a value
 /// reads as its plain text.
-class Display
+class CellDisplay
 {
 public:
     enum class Kind {
@@ -17,16 +17,16 @@ public:
     };
     using Function = std::function<QString(const Value& value, const Record& row)>;
 
-    Display() = default;
-    Display(Kind kind, Function function) : kind(kind), function(std::move(function)) {}
+    CellDisplay() = default;
+    CellDisplay(Kind kind, Function function) : kind(kind), function(std::move(function)) {}
 
     template <std::invocable<const Value&, const Record&> Text>
-    Display(Text text) : Display(Kind::Label, text)
+    CellDisplay(Text text) : CellDisplay(Kind::Label, text)
     {
     }
 
     template <std::invocable<const Value&> Text>
-    Display(Text text) : Display(Kind::Label, [text](const Value& value, const Record&) { return text(value); })
+    CellDisplay(Text text) : CellDisplay(Kind::Label, [text](const Value& value, const Record&) { return text(value); })
     {
     }
 
@@ -45,29 +45,29 @@ private:
 namespace display {
 
 /// Null and 0 show nothing.
-extern const Display Date;
+extern const CellDisplay Date;
 
 /// Null shows nothing.
-extern const Display Time;
+extern const CellDisplay Time;
 
-extern const Display FundName;
-extern const Display CombiName;
-extern const Display OperatorName;
-extern const Display RivalName;
-extern const Display CheckBox;
+extern const CellDisplay FundName;
+extern const CellDisplay CombiName;
+extern const CellDisplay OperatorName;
+extern const CellDisplay RivalName;
+extern const CellDisplay CheckBox;
 
 /// By a mask of FormatFloatEx, after dividing by `unit`; null shows as 0 does.
-Display Number(const QString& mask, double unit = 1);
+CellDisplay Number(const QString& mask, double unit = 1);
 
 /// Any other text that is a number, or "N/A" in its place.
-Display Numeric(const Display& text);
+CellDisplay Numeric(const CellDisplay& text);
 
-Display Dictionary(int dictionary);
+CellDisplay Dictionary(int dictionary);
 
 /// The name of an entrust direction of that market.
-Display Direction(const QString& market);
+CellDisplay Direction(const QString& market);
 
 /// `Codes({{"1", "接口导入"}}, "手工录入")`
-Display Codes(const QList<std::pair<QString, QString>>& texts, const QString& otherwise = {});
+CellDisplay Codes(const QList<std::pair<QString, QString>>& texts, const QString& otherwise = {});
 
 } // namespace display

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+
+/// Plays the user in each modal dialog that opens, in the order in which the scripts were added. A dialog without a
+/// script fails the test; one that its script leaves open is cancelled.
+class DialogScripts : public QObject
+{
+public:
+    using Script = std::function<void(QDialog&)>;
+
+    DialogScripts();
+    ~DialogScripts() override;
+
+    void Add(Script script) { scripts << std::move(script); }
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void Play(QDialog& dialog);
+
+    QList<Script> scripts;
+};
