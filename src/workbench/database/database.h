@@ -33,7 +33,13 @@ class Database : public Connection
     int Execute(const QString& sql, Binds& binds) override;
     int Execute(const QString& sql);
 
-    /// Runs statements that are separated by ";", table definitions among them.
+    /// Refuses whatever would write, down to a select that draws from a sequence.
+    Rows SelectReadOnly(const QString& sql, const Binds& binds = {});
+
+    /// Whether a statement is one for Select rather than for Execute. Raises when it is not understood.
+    static bool IsSelect(const QString& sql);
+
+    /// Runs statements that are separated by ";", table definitions among them: all or none.
     void RunScript(const QString& script);
 
     /// Runs `work` holding the write lock, and undoes all of it when it raises. May be nested; a `commit` inside
