@@ -15,7 +15,8 @@ using DatabaseFile = DialectFixture;
 TEST_F(DatabaseWrites, ChangesConvertTheirValuesAndCountTheirRows)
 {
     EXPECT_EQ(database->Execute("update tticket a set a.amount = a.amount + '1', a.stamp = sysdate, status = ''"
-                                " where (a.no, a.desk) in ((1, 1), (3, 1))"), 1);
+                                " where (a.no, a.desk) in ((1, 1), (3, 1))"),
+              1);
     EXPECT_EQ(database->Execute("insert into thisticket select * from tticket where no = 1"), 1);
     EXPECT_EQ(database->Execute("insert into thisticket (no) values ('9')"), 1);
     EXPECT_EQ(Result("select * from thisticket order by no"), "1,1,1.1,~,2026-03-09 09:30:05;9,~,0,1,~");
@@ -58,7 +59,8 @@ TEST_F(DatabaseWrites, BlocksHaveVariablesBranchesAndHandlers)
             end if;
             select name into :name from tdesk where id = 9;
         exception when no_data_found then :name := 'unknown';
-        end;)", binds);
+        end;)",
+                      binds);
     EXPECT_EQ(binds["outcome"].AsString(), "desk 1: 0.3");
     EXPECT_EQ(binds["name"].AsString(), "unknown");
 }
@@ -69,7 +71,8 @@ TEST_F(DatabaseWrites, TheFeeFunctionFillsItsOutArguments)
     database->Execute(R"(begin declare Other tticket.amount%type; FeeJs2 number; FeeJg number; Result NUMBER; begin
         Result := sf_fee_detail(1, 11, '5', 'seat', 'holder', '41', 'code', 100000, 100.5, 0, '26', '0', '3',
                                 Other, Other, Other, Other, Other, Other, Other, Other, FeeJs2, FeeJg);
-        :enFeeJs2 := FeeJs2; :enFeeJg  := FeeJg; :FeeResult := Result; end;end;)", binds);
+        :enFeeJs2 := FeeJs2; :enFeeJg  := FeeJg; :FeeResult := Result; end;end;)",
+                      binds);
     EXPECT_EQ(binds, (Binds{{"enfeejs2", 15.08}, {"enfeejg", 25.13}, {"feeresult", 1}}));
 }
 

@@ -9,7 +9,7 @@
 /// A database with a few small tables of its own, whose results and failures read as texts.
 class DialectFixture : public testing::Test
 {
-  protected:
+protected:
     struct Case
     {
         const char* sql;

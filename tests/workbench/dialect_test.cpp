@@ -15,17 +15,25 @@ TEST_F(Dialect, ComputesValuesAsTheServerDoes)
             {"9007199254740993+1, 9007199254740993/1, 1e3, .5", "9007199254740994,9007199254740993,1000,0.5"},
             {"'', 'a'||null||1.50, null||'', 'it''s', 1+2||3, concat('a', 1)", "~,a1.5,~,it's,33,a1"},
             {"nvl('', 'x'), nvl(null, 0), coalesce(null, null, 3), nvl2('', 1, 2), nullif(1, 1)", "x,0,3,2,~"},
-            {"decode(null, 1, 'a', null, 'b', 'c'), decode('01', 1, 'a', 'b'), decode(3, 1, 'a'), decode(0, 0, 0, 1/0)", "b,a,~,0"},
+            {"decode(null, 1, 'a', null, 'b', 'c'), decode('01', 1, 'a', 'b'), decode(3, 1, 'a'), decode(0, 0, 0, 1/0)",
+             "b,a,~,0"},
             {"case null when null then 1 else 2 end, case when 1 > 2 then 'a' when 2 != 1 then 'b' end", "2,b"},
-            {"instr('a,b,c', ','), instr('a,b,c', ',', 3), instr('a,b,c', ',', -1, 2), instr('a', 'b'), instr('a', '')", "2,4,2,0,~"},
-            {"substr('标准债券', 2, 2), substr('abc', 0, 1), substr('abc', -2), substr('abc', 4), substr(20260309, 5, 2)", "准债,a,bc,~,03"},
+            {"instr('a,b,c', ','), instr('a,b,c', ',', 3), instr('a,b,c', ',', -1, 2), instr('a', 'b'), instr('a', '')",
+             "2,4,2,0,~"},
+            {"substr('标准债券', 2, 2), substr('abc', 0, 1), substr('abc', -2), substr('abc', 4), substr(20260309, 5, 2)",
+             "准债,a,bc,~,03"},
             {"lpad(7, 3, '0'), lpad('abcd', 2), rpad('a', 4, 'xy'), length('债券'), length('')", "007,ab,axyx,2,~"},
-            {"trim('  '), trim(' a '), ltrim('0070', '0'), rtrim('a,,', ','), replace('aba', 'a'), upper('a'), lower('B')", "~,a,70,a,b,A,b"},
-            {"round(1.005, 2), round(-2.5), round(1250, -2), trunc(1.15*100), trunc(-1.239, 2), ceil(1.1)", "1.01,-3,1300,115,-1.23,2"},
+            {"trim('  '), trim(' a '), ltrim('0070', '0'), rtrim('a,,', ','), replace('aba', 'a'), upper('a'), lower('B')",
+             "~,a,70,a,b,A,b"},
+            {"round(1.005, 2), round(-2.5), round(1250, -2), trunc(1.15*100), trunc(-1.239, 2), ceil(1.1)",
+             "1.01,-3,1300,115,-1.23,2"},
             {"mod(-7, 3), mod(7, 0), mod(0.3, 0.1), abs(-1.5), greatest(2, '10'), least(1, null)", "-1,7,0,1.5,10,~"},
-            {"to_char(100.0), to_number(' 012 '), to_char(5, 'fm000'), to_char(1234.5, '9,990.00'), to_char(100, '99')", "100,12,005, 1,234.50,###"},
-            {"sysdate, to_char(sysdate, 'HH24:MI:SS'), to_number(to_char(sysdate - 9, 'yyyymmdd'))", "2026-03-09 09:30:05,09:30:05,20260228"},
-            {"trunc(sysdate) + 1/24, to_date(20260310, 'yyyymmdd') - trunc(sysdate), sf_add_days(20260228, 2)", "2026-03-09 01:00:00,1,20260302"},
+            {"to_char(100.0), to_number(' 012 '), to_char(5, 'fm000'), to_char(1234.5, '9,990.00'), to_char(100, '99')",
+             "100,12,005, 1,234.50,###"},
+            {"sysdate, to_char(sysdate, 'HH24:MI:SS'), to_number(to_char(sysdate - 9, 'yyyymmdd'))",
+             "2026-03-09 09:30:05,09:30:05,20260228"},
+            {"trunc(sysdate) + 1/24, to_date(20260310, 'yyyymmdd') - trunc(sysdate), sf_add_days(20260228, 2)",
+             "2026-03-09 01:00:00,1,20260302"},
             {"sf_is_includestr(1, '11,1'), sf_is_includestr('1', '11,21'), sf_is_includestr('1', '')", "1,0,0"},
             {"/*+ hint */ 1 -- one\n + 1", "2"},
         },
@@ -64,17 +72,21 @@ TEST_F(Dialect, JoinsByMarksAndByKeywords)
 {
     ExpectResults({
         {"select no, name from tticket t, tdesk d where t.desk = d.id(+) order by no", "1,Rates;2,Rates;3,债券;4,~"},
-        {"select id, no from tticket t, tdesk d where t.desk (+) = d.id and t.status(+) = '2' order by id", "1,2;2,~;3,~"},
+        {"select id, no from tticket t, tdesk d where t.desk (+) = d.id and t.status(+) = '2' order by id",
+         "1,2;2,~;3,~"},
         {"select id, no from tticket t, tdesk d where t.desk(+) = d.id and t.status = '2'", "1,2"},
         {"select id from tdesk d where d.id(+) = 2", "2"},
         {"select * from tpaid p, tdesk d where p.desk(+) = d.id and d.id = 3", "~,~,~,3,~,x"},
         {"select no, id from tticket t, tdesk d where t.status = trim(d.code(+)) and no < 3 order by no", "1,~;2,2"},
         {"select d.id, no, state from tpaid p, tticket t, tdesk d, dual where p.ticket(+) = t.no and p.desk(+) = t.desk"
-         " and t.desk(+) = d.id and dummy = 'X' order by 1, 2, 3", "1,1,A;1,1,B;1,2,~;2,3,~;3,~,~"},
+         " and t.desk(+) = d.id and dummy = 'X' order by 1, 2, 3",
+         "1,1,A;1,1,B;1,2,~;2,3,~;3,~,~"},
         {"select no, nvl(v.n, 0) from tticket t, (select ticket, count(*) n from tpaid group by ticket) v"
-         " where v.ticket(+) = t.no and no > 1 order by no", "2,0;3,1;4,0"},
+         " where v.ticket(+) = t.no and no > 1 order by no",
+         "2,0;3,1;4,0"},
         {"select no, state from tticket t inner join tdesk d on d.id = t.desk left outer join tpaid p"
-         " on p.ticket = t.no and state = 'A' order by no", "1,A;2,~;3,A"},
+         " on p.ticket = t.no and state = 'A' order by no",
+         "1,A;2,~;3,A"},
         {"select id, no from tticket t full join tdesk d on id = desk where nvl(no, 9) > 2 order by id", "2,3;3,~;~,4"},
     });
 }
@@ -85,24 +97,30 @@ TEST_F(Dialect, OrdersGroupsAndCountsRows)
         {"select amount from tticket order by amount", "0.1;0.2;600;~"},
         {"select amount a from tticket order by a desc", "~;600;0.2;0.1"},
         {"select no from tticket order by desk nulls first, -no", "4;2;1;3"},
-        {"select desk, sum(amount), avg(amount), count(amount) from tticket group by desk order by 1", "1,0.3,0.15,2;2,600,600,1;~,~,~,0"},
+        {"select desk, sum(amount), avg(amount), count(amount) from tticket group by desk order by 1",
+         "1,0.3,0.15,2;2,600,600,1;~,~,~,0"},
         {"select nvl(desk, 0) + 1 from tticket group by nvl(desk, 0) having sum(amount) = 0.3", "2"},
         {"select count(*), max(no), sum(no) from thisticket", "0,~,~"},
-        {"select sf_zelt_concat(desk), sf_zelt_concat(distinct desk) from (select desk from tticket order by no desc)", "2,1,1,2,1"},
+        {"select sf_zelt_concat(desk), sf_zelt_concat(distinct desk) from (select desk from tticket order by no desc)",
+         "2,1,1,2,1"},
         {"select id from tdesk union select desk from tticket order by id desc", "~;3;2;1"},
         {"(select id from tdesk) minus (select desk from tticket)", "3"},
         {"select * from (select no k from tticket union all select ticket from tpaid) where k = '3'", "3;3"},
         {"select (select name from tdesk where id = t.desk) from tticket t where no > 2 order by no", "债券;~"},
-        {"select no from (select no, dense_rank() over (order by desk desc) r from tticket) where r < 3 order by r", "4;3"},
+        {"select no from (select no, dense_rank() over (order by desk desc) r from tticket) where r < 3 order by r",
+         "4;3"},
         {"select row_number() over (partition by desk order by no desc), sum(amount) over (order by no) from tticket"
-         " where desk = 1 order by no", "2,0.1;1,0.3"},
+         " where desk = 1 order by no",
+         "2,0.1;1,0.3"},
         {"select * from (select no from tticket order by no desc) where rownum = 1", "4"},
         {"select rownum, v.* from (select no from tticket order by no desc) v where 3 > rownum order by no", "2,3;1,4"},
-        {"select no from (select no, rownum n from (select no from tticket order by no desc)) where n > 1 and n <= 3", "3;2"},
+        {"select no from (select no, rownum n from (select no from tticket order by no desc)) where n > 1 and n <= 3",
+         "3;2"},
         {"select count(*) from tticket where rownum <= 3", "3"},
         {"select no from tticket where rownum = 2", ""},
         {"select no from tticket where rownum > 1", ""},
-        {"select (select count(*) from tticket t where t.desk = d.id and rownum = 1 group by t.desk) from tdesk d order by id", "1;1;~"},
+        {"select (select count(*) from tticket t where t.desk = d.id and rownum = 1 group by t.desk) from tdesk d order by id",
+         "1;1;~"},
     });
 }
 
@@ -110,8 +128,9 @@ TEST_F(Dialect, NamesColumnsAndReadsBinds)
 {
     EXPECT_EQ(database->Select("select d.id, name as n, 1 \"One\", nvl(id, 0), d.* from tdesk d").Columns().join(u' '),
               "ID N ONE NVL(ID,0) ID NAME CODE");
-    EXPECT_EQ(Result("select id, :Text, :none from tdesk where id = :id", {{"id", "2"}, {"text", "a'--"}, {"none", ""}}),
-              "2,a'--,~");
+    EXPECT_EQ(
+        Result("select id, :Text, :none from tdesk where id = :id", {{"id", "2"}, {"text", "a'--"}, {"none", ""}}),
+        "2,a'--,~");
 }
 
 TEST_F(Dialect, RefusesWhatItCannotAnswerAndNamesThePlace)
@@ -151,7 +170,8 @@ TEST_F(Dialect, RefusesWhatItCannotAnswerAndNamesThePlace)
 TEST_F(Dialect, TakesLongListsButNotEndlessNesting)
 {
     EXPECT_EQ(Result("select id from tdesk where id in (" + QString("0,").repeated(5000) + "2)"), "2");
-    EXPECT_EQ(Result("select id from tdesk where (id, code) in (" + QString("(0,'a'),").repeated(5000) + "(3,'x'))"), "3");
+    EXPECT_EQ(Result("select id from tdesk where (id, code) in (" + QString("(0,'a'),").repeated(5000) + "(3,'x'))"),
+              "3");
     EXPECT_EQ(Result("select id from tdesk where " + QString("id = 0 or ").repeated(3000) + "id = 1"), "1");
     EXPECT_EQ(Result("select id from tdesk where " + QString("id > 1 and ").repeated(1500) + "id < 3"), "2");
     EXPECT_EQ(Result("select length(" + QString("'a'||").repeated(3000) + "'a') from dual"), "3001");

@@ -30,8 +30,8 @@ auto Reporting(const QString& source, Work work)
 QFileInfoList Scripts(Database::Contents contents)
 {
     const QString demo = contents == Database::Contents::Demo ? "*.sql" : "0*.sql";
-    return QDir(":/schema").entryInfoList({"*.sql"}, QDir::Files, QDir::Name) +
-           QDir(":/demo").entryInfoList({demo}, QDir::Files, QDir::Name);
+    return QDir(":/schema").entryInfoList({"*.sql"}, QDir::Files, QDir::Name)
+           + QDir(":/demo").entryInfoList({demo}, QDir::Files, QDir::Name);
 }
 
 void RunScriptFile(Database& database, const QFileInfo& script)

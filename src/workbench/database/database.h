@@ -12,7 +12,7 @@ namespace workbench {
 /// A connection to the workbench's SQLite file that speaks the server's SQL dialect.
 class Database : public Connection
 {
-  public:
+public:
     /// What `sysdate` reads.
     using Now = std::function<QDateTime()>;
 
@@ -46,7 +46,7 @@ class Database : public Connection
     /// commits nothing before the outermost ends.
     void Transaction(const std::function<void()>& work);
 
-  private:
+private:
     struct State;
     std::unique_ptr<State> state;
 };

@@ -71,8 +71,8 @@ void Catalog::Create(const CreateTable& table)
 void Catalog::Create(const CreateIndex& index)
 {
     const auto create = [&](const QString& name, const QString& table) {
-        sqlite.Run(Text("create {} index {} on {} {}", index.unique ? "unique" : "", QuotedName(name), QuotedName(table),
-                        NameList(index.columns)));
+        sqlite.Run(Text("create {} index {} on {} {}", index.unique ? "unique" : "", QuotedName(name),
+                        QuotedName(table), NameList(index.columns)));
     };
     create(index.name, index.table);
     if (sqlite.Select(Sql("select name from _with_history where name = {}", index.table), {"name"}).Count() > 0)

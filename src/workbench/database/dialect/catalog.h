@@ -24,7 +24,7 @@ const Column* FindColumn(const Columns& columns, const QString& name);
 /// The tables of the file: makes them, and knows their columns.
 class Catalog
 {
-  public:
+public:
     explicit Catalog(Sqlite& sqlite) : sqlite(sqlite) {}
 
     /// Makes `dual` and the list of history twins, in a new file.
@@ -41,7 +41,7 @@ class Catalog
     /// To be called after a rollback, which may have taken tables with it.
     void Forget() { known.clear(); }
 
-  private:
+private:
     Sqlite& sqlite;
     QHash<QString, Columns> known;
 };

@@ -1,5 +1,6 @@
 #include "workbench/database/dialect/extensions.h"
 
+#include "platform/base/error.h"
 #include "platform/base/text.h"
 #include "workbench/database/dialect/functions.h"
 #include "workbench/database/dialect/numeric.h"

@@ -7,7 +7,7 @@ namespace workbench::dialect {
 /// What is wrong with a statement, and where in its text.
 class Fault : public Error
 {
-  public:
+public:
     enum class Kind {
         Invalid, ///< the statement cannot run at all; no exception handler catches this
         Failed,

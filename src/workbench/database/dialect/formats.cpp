@@ -18,7 +18,8 @@ struct DateField
     int digits;
 };
 
-constexpr std::array<DateField, 6> dateFields = {{{u"yyyy", 4}, {u"mm", 2}, {u"dd", 2}, {u"hh24", 2}, {u"mi", 2}, {u"ss", 2}}};
+constexpr std::array<DateField, 6> dateFields = {
+    {{u"yyyy", 4}, {u"mm", 2}, {u"dd", 2}, {u"hh24", 2}, {u"mi", 2}, {u"ss", 2}}};
 
 /// The index of the field with which the rest of a mask begins; nothing for punctuation.
 std::optional<std::size_t> FieldAt(const QString& mask, qsizetype at)

@@ -151,7 +151,8 @@ std::vector<Value> FeeDetail(Arguments arguments)
 
 std::span<const Function> Functions()
 {
-    constexpr Type any = Type::Null, integer = Type::Integer, number = Type::Number, text = Type::Text, date = Type::Date;
+    constexpr Type any = Type::Null, integer = Type::Integer, number = Type::Number, text = Type::Text,
+                   date = Type::Date;
     // clang-format off
     static const Function functions[] = {
         {"abs",     {number},         1, number,  [](Arguments a) { return a[0].AsFloat() < 0 ? Negated(a[0]) : a[0]; }},

@@ -9,7 +9,7 @@ namespace workbench::dialect {
 /// Runs parsed statements. Raises Fault.
 class Interpreter
 {
-  public:
+public:
     enum class Access { ReadOnly, MayDrawNumbers };
 
     Interpreter(Store& store, Environment& environment) : store(store), environment(environment) {}
@@ -20,7 +20,7 @@ class Interpreter
     /// the point that a later `rollback` returns to.
     int Execute(std::span<const Statement> statements);
 
-  private:
+private:
     void Run(std::span<const Statement> statements);
     void Run(Command command);
     void Run(const Query& query) { Select(query); }

@@ -72,8 +72,8 @@ Value Negated(const Value& number)
 
 Number Calculate(Number left, char operation, Number right)
 {
-    if (Number exact; !left.isReal && !right.isReal &&
-                      CalculateIntegers(left.integer, operation, right.integer, exact.integer))
+    if (Number exact;
+        !left.isReal && !right.isReal && CalculateIntegers(left.integer, operation, right.integer, exact.integer))
         return exact;
 
     const double a = left.AsReal();

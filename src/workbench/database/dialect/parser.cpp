@@ -8,7 +8,7 @@ namespace {
 
 class StatementParser
 {
-  public:
+public:
     explicit StatementParser(Tokens& tokens) : tokens(tokens), queries(tokens) {}
 
     /// A statement that stands outside any block.
@@ -24,7 +24,7 @@ class StatementParser
         tokens.Fail("statement expected");
     }
 
-  private:
+private:
     /// What may stand both inside and outside a block.
     std::optional<Statement> ReadCommon()
     {
@@ -131,8 +131,8 @@ class StatementParser
         do {
             body.push_back(ReadInner());
             tokens.Expect(";");
-        } while (!tokens.At("end") && !tokens.At("exception") && !tokens.At("when") && !tokens.At("elsif") &&
-                 !tokens.At("else"));
+        } while (!tokens.At("end") && !tokens.At("exception") && !tokens.At("when") && !tokens.At("elsif")
+                 && !tokens.At("else"));
         return body;
     }
 
@@ -273,8 +273,8 @@ class StatementParser
     Expression ReadLiteral()
     {
         const bool negative = tokens.Accept("-");
-        if (tokens.Peek().kind != Token::Kind::Number &&
-            (negative || (tokens.Peek().kind != Token::Kind::String && !tokens.At("null"))))
+        if (tokens.Peek().kind != Token::Kind::Number
+            && (negative || (tokens.Peek().kind != Token::Kind::String && !tokens.At("null"))))
             tokens.Fail("literal expected");
         Expression literal = queries.ReadPrimary();
         if (negative)

@@ -8,7 +8,7 @@ namespace workbench::dialect {
 /// The grammar of queries and expressions, which contain each other.
 class QueryParser
 {
-  public:
+public:
     explicit QueryParser(Tokens& tokens) : tokens(tokens) {}
 
     /// With `into`, the first select must have that clause, whose targets are put there.
@@ -25,7 +25,7 @@ class QueryParser
 
     std::optional<Expression> ReadWhere();
 
-  private:
+private:
     Select ReadQueryTerm(std::vector<Expression>* into);
     Select ReadSelect(std::vector<Expression>* into);
     SelectItem ReadSelectItem();

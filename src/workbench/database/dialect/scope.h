@@ -24,7 +24,7 @@ struct Source
 /// What the names of one select, update or delete refer to, and what its translation has met so far.
 class Scope
 {
-  public:
+public:
     struct Place
     {
         int source;
@@ -66,7 +66,7 @@ class Scope
     bool aggregated = false;
     std::vector<int> ungrouped; ///< where columns stand outside any aggregate and group key
 
-  private:
+private:
     Scope*& innermost;
 };
 

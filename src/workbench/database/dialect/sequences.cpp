@@ -1,5 +1,6 @@
 #include "workbench/database/dialect/sequences.h"
 
+#include "platform/base/error.h"
 #include "platform/base/sql.h"
 
 #include <limits>

@@ -10,7 +10,7 @@ namespace workbench::dialect {
 /// is given up, also after a rollback: a number that anybody may have seen is never drawn again.
 class Sequences
 {
-  public:
+public:
     explicit Sequences(Sqlite& sqlite) : sqlite(sqlite) {}
 
     /// Makes the table that holds them, in a new file.
@@ -29,7 +29,7 @@ class Sequences
     /// For when the lock was lost before they could be saved.
     void Forget() { unsaved.clear(); }
 
-  private:
+private:
     Value Stored(const QString& name);
 
     Sqlite& sqlite;

@@ -9,7 +9,7 @@ namespace workbench::dialect {
 /// An open SQLite file, which takes SQLite's own SQL. Failures raise DatabaseError.
 class Sqlite
 {
-  public:
+public:
     /// The file must exist. Nothing is read from it or written beside it before the first statement.
     explicit Sqlite(const QString& path);
     ~Sqlite();
@@ -29,7 +29,7 @@ class Sqlite
     /// The statement must have as many columns as are named.
     Rows Select(const QString& sql, const QStringList& columns);
 
-  private:
+private:
     [[noreturn]] void Fail() const;
 
     sqlite3* handle = nullptr;

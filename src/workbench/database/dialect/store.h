@@ -10,7 +10,7 @@ namespace workbench::dialect {
 /// One connection's view of the file: its tables, its sequences and its transactions.
 class Store
 {
-  public:
+public:
     explicit Store(const QString& path);
 
     /// Runs `work` holding the write lock, and undoes it when it raises. May be nested.
@@ -20,7 +20,7 @@ class Store
     Catalog catalog{sqlite};
     Sequences sequences{sqlite};
 
-  private:
+private:
     void Undo(const QString& savepoint);
     void Commit();
 

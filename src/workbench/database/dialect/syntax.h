@@ -216,8 +216,8 @@ enum class Command { Null, Commit, Rollback, Raise };
 struct Statement
 {
     int offset = 0;
-    std::variant<Command, Query, Insert, Update, Delete, CreateTable, CreateIndex, CreateSequence, Block, If, Assignment,
-                 SelectInto>
+    std::variant<Command, Query, Insert, Update, Delete, CreateTable, CreateIndex, CreateSequence, Block, If,
+                 Assignment, SelectInto>
         content;
 };
 

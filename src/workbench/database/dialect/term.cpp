@@ -18,7 +18,8 @@ QString RealLiteral(double number)
     constexpr int mostDecimals = 22;
     constexpr double largestExact = 9e15;
     double scale = 1;
-    for (int decimals = 0; decimals <= mostDecimals && std::abs(number * scale) < largestExact; ++decimals, scale *= 10) {
+    for (int decimals = 0; decimals <= mostDecimals && std::abs(number * scale) < largestExact;
+         ++decimals, scale *= 10) {
         if (const double digits = std::rint(number * scale); digits / scale == number)
             return u'(' + QString::number(qint64(digits)) + "/1e" + QString::number(decimals) + u')';
     }
@@ -76,7 +77,9 @@ Term Convert(Term term, Type type)
         throw Fault(term.offset, type == Type::Date ? "date expected, not a number" : "number expected, not a date");
 
     if (term.type != Type::Date) {
-        const Function& conversion = *FindFunction(type == Type::Text ? "to_char" : type == Type::Date ? "to_date" : "to_number");
+        const Function& conversion = *FindFunction(type == Type::Text   ? "to_char"
+                                                   : type == Type::Date ? "to_date"
+                                                                        : "to_number");
         if (!term.constant) {
             term.sql = conversion.SqliteName() + u'(' + term.sql + u')';
         } else if (!term.constant->IsNull()) {
@@ -146,8 +149,8 @@ Term Arithmetic(const QString& operations, Terms operands)
         return result;
     }
 
-    if (operations.size() < groupSize && !operations.contains(u'/') &&
-        std::ranges::all_of(operands, [](const Term& term) { return term.type == Type::Integer; })) {
+    if (operations.size() < groupSize && !operations.contains(u'/')
+        && std::ranges::all_of(operands, [](const Term& term) { return term.type == Type::Integer; })) {
         for (qsizetype i = 0; i < operations.size(); ++i)
             result.sql += operations[i] + operands[i + 1].sql;
         return {u'(' + result.sql + u')', Type::Integer, result.offset};

@@ -23,18 +23,20 @@ bool IsNamePart(QChar c)
 bool IsReserved(const QString& word)
 {
     static const QSet<QString> reserved = {
-        "all",    "and",   "as",    "asc",       "between", "by",   "case",  "connect", "cross", "desc", "distinct",
-        "else",   "end",   "exists", "for",      "from",    "full", "group", "having",  "in",    "inner", "intersect",
-        "into",   "is",    "join",  "left",      "like",    "minus", "natural", "not",  "null",  "on",   "or",
-        "order",  "right", "select", "set",      "start",   "then", "union", "using",   "values", "when", "where",
-        "with"};
+        "all",    "and",      "as",    "asc",       "between", "by",     "case",  "connect", "cross",
+        "desc",   "distinct", "else",  "end",       "exists",  "for",    "from",  "full",    "group",
+        "having", "in",       "inner", "intersect", "into",    "is",     "join",  "left",    "like",
+        "minus",  "natural",  "not",   "null",      "on",      "or",     "order", "right",   "select",
+        "set",    "start",    "then",  "union",     "using",   "values", "when",  "where",   "with"};
     return reserved.contains(word);
 }
 
 class Scanner
 {
-  public:
-    explicit Scanner(const QString& source) : source(source), characters(source.constData()), size(int(source.size())) {}
+public:
+    explicit Scanner(const QString& source) : source(source), characters(source.constData()), size(int(source.size()))
+    {
+    }
 
     Token Next()
     {
@@ -67,7 +69,7 @@ class Scanner
         return token;
     }
 
-  private:
+private:
     QChar Char(int ahead = 0) const { return at + ahead < size ? characters[at + ahead] : QChar(); }
 
     void SkipWhile(bool (*belongs)(QChar))
@@ -173,8 +175,8 @@ const Token& Tokens::Take()
 bool Tokens::At(std::string_view text, int ahead) const
 {
     const Token& token = Peek(ahead);
-    return (token.kind == Token::Kind::Word || token.kind == Token::Kind::Symbol) &&
-           token.end - token.offset == int(text.size()) && token.text == QLatin1String(text.data(), text.size());
+    return (token.kind == Token::Kind::Word || token.kind == Token::Kind::Symbol)
+           && token.end - token.offset == int(text.size()) && token.text == QLatin1String(text.data(), text.size());
 }
 
 bool Tokens::Accept(std::string_view text)

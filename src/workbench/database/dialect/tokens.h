@@ -20,7 +20,7 @@ struct Token
 /// A text's tokens, without blanks and comments, and a position among them. Everything here raises Fault.
 class Tokens
 {
-  public:
+public:
     explicit Tokens(const QString& source);
 
     const Token& Peek(int ahead = 0) const { return tokens[std::min(position + ahead, tokens.size() - 1)]; }
@@ -48,15 +48,15 @@ class Tokens
     /// Held while something nested is read, so that no input can exhaust the stack.
     class Nesting
     {
-      public:
+    public:
         explicit Nesting(Tokens& tokens);
         ~Nesting() { --tokens.depth; }
 
-      private:
+    private:
         Tokens& tokens;
     };
 
-  private:
+private:
     QString source;
     std::vector<Token> tokens;
     std::size_t position = 0;

@@ -46,8 +46,8 @@ QString RowSql(const Terms& row)
 
 QString Translator::Filter::Sql() const
 {
-    return (conditions.isEmpty() ? QString() : " where " + Grouped(conditions, "(", " and ", ")")) +
-           (limit ? Text(" limit {}", *limit) : QString());
+    return (conditions.isEmpty() ? QString() : " where " + Grouped(conditions, "(", " and ", ")"))
+           + (limit ? Text(" limit {}", *limit) : QString());
 }
 
 Translator::Filter Translator::Where(const std::optional<Expression>& where)
@@ -216,7 +216,8 @@ QString Translator::InList(const Expression& test)
     for (const Terms& row : std::span(rows).subspan(1))
         list << RowSql(row);
     // SQLite looks tuples up in an index only when they come from a plain select.
-    return Text(rows[0].size() == 1 ? "{} in ({})" : "{} in (select * from (values {}))", RowSql(rows[0]), list.join(u','));
+    return Text(rows[0].size() == 1 ? "{} in ({})" : "{} in (select * from (values {}))", RowSql(rows[0]),
+                list.join(u','));
 }
 
 QString Translator::InQuery(const Expression& test)

@@ -91,7 +91,8 @@ Relation Translator::Translate(const Select& select)
 
     if (select.mentionsRownum)
         rows = Text("(select {} from {}) {}", NamedColumns(own.exports), rows, own.numberedRows);
-    relation.sql = Text("select {}{} from {}{}", select.distinct ? "distinct " : "", NamedColumns(SqlOf(items)), rows, clauses);
+    relation.sql =
+        Text("select {}{} from {}{}", select.distinct ? "distinct " : "", NamedColumns(SqlOf(items)), rows, clauses);
     relation.atMostOneRow = (own.aggregated && select.groupBy.empty()) || filter.limit.value_or(2) <= 1;
     return relation;
 }

@@ -152,7 +152,8 @@ Term Translator::Name(const Expression& name)
     }
     if (!name.IsBareName() && IsOneOf(name.text, {"nextval", "currval"}))
         return SequenceValue(name);
-    throw Fault(name.offset, Text("column {} does not exist", name.IsBareName() ? name.text : Join(".", name.qualifier, name.text)));
+    throw Fault(name.offset,
+                Text("column {} does not exist", name.IsBareName() ? name.text : Join(".", name.qualifier, name.text)));
 }
 
 Term Translator::SequenceValue(const Expression& name)

@@ -42,7 +42,7 @@ struct Relation
 /// Writes one statement in SQLite's SQL, resolving every name on the way. Raises Fault.
 class Translator
 {
-  public:
+public:
     Translator(Catalog& catalog, Sequences& sequences, Environment& environment)
         : catalog(catalog), sequences(sequences), environment(environment)
     {
@@ -58,7 +58,7 @@ class Translator
     /// Whether what was translated draws from a sequence, which takes the write lock.
     bool DrawsNumbers() const { return draws > 0; }
 
-  private:
+private:
     struct Filter
     {
         QStringList conditions;
