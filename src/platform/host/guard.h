@@ -20,6 +20,15 @@ bool Guarded(const std::function<void()>& work) noexcept;
 /// The same, but only logging.
 bool Quietly(const std::function<void()>& work) noexcept;
 
+template <class Call, class... Arguments>
+void CallWithOrWithout(const Call& call, const Arguments&... arguments)
+{
+    if constexpr (std::is_invocable_v<const Call&, const Arguments&...>)
+        call(arguments...);
+    else
+        call();
+}
+
 /// QObject::connect with the guard around the handler: a lambda or a member function of `context`, which takes either
 /// all of the signal's arguments or none.
 template <class Sender, class Signal, class Context, class Handler>
@@ -27,10 +36,7 @@ QMetaObject::Connection Connect(const Sender* sender, Signal signal, Context* co
 {
     const auto guard = [](auto call) {
         return [call]<class... Arguments>(const Arguments&... arguments) {
-            if constexpr (std::is_invocable_v<decltype(call), const Arguments&...>)
-                Guarded([&] { call(arguments...); });
-            else
-                Guarded([&] { call(); });
+            Guarded([&] { CallWithOrWithout(call, arguments...); });
         };
     };
     if constexpr (std::is_member_function_pointer_v<Handler>)

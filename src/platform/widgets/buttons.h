@@ -18,11 +18,18 @@ public:
     explicit TVxButton(const QString& caption = {}, QWidget* parent = nullptr);
 
     /// Off for a button that abandons the input, such as 取消.
-    void SetCausesValidation(bool on);
+    void SetCausesValidation(bool on) { causesValidation = on; }
+    bool CausesValidation() const { return causesValidation; }
 
 signals:
     /// Clicked, by mouse or keyboard, with all input valid.
     void Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool causesValidation = true;
 };
 
 /// Its `toggled` is sent also when code sets it.

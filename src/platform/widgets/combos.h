@@ -44,4 +44,16 @@ public:
 signals:
     /// The check marks changed, by the user or by code.
     void Changed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool IsChecked(int index) const;
+    void Toggle(int index);
+    void Announce();
+
+    bool settingMarks = false;
 };

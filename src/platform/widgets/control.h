@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 /// A text that a control carries for its window; the query dialogs keep the control's condition in it.
 QString HelpKeyword(const QWidget* control);
@@ -14,6 +15,15 @@ bool CanFocus(const QWidget* control);
 
 /// Focuses it if it can be, without validating the control that is left.
 void TrySetFocus(QWidget* control);
+
+/// The dialog or screen that a control stands in, docked or not; else its window.
+QWidget* FormOf(const QWidget* control);
+
+/// The text of the label beside it, without the colon; empty when it has none.
+QString LabelOf(const QWidget* control);
+
+/// Greys the background of an edit that is read-only, and gives it back to one that is not.
+void ShowReadOnly(QWidget* edit, bool readOnly);
 
 /// The colour of a label's or check box's text. It survives the skin.
 void SetTextColor(QWidget* control, const QColor& color);
@@ -29,7 +39,8 @@ QColor FromBgr(int bgr);
 class Validating
 {
 public:
-    virtual ~Validating() = default;
+    Validating();
+    virtual ~Validating();
 
     /// The window's own rule, which shows its own message. It runs inside the guard; one that raises has failed.
     std::function<bool()> OnValidate;
@@ -39,6 +50,15 @@ public:
 
 protected:
     virtual bool CheckOwnLimits() { return true; }
+
+    /// A control whose value the user cannot mend must not hold him.
+    virtual bool TakesInput() const { return true; }
+
+private:
+    friend class EditWatcher;
+
+    bool entered = false; ///< the user has been in it since it last passed
+    bool running = false;
 };
 
 /// The hourglass for as long as it lives. A message box or dialog that opens meanwhile has the normal cursor.
@@ -48,4 +68,7 @@ public:
     WaitCursor();
     ~WaitCursor();
     Q_DISABLE_COPY_MOVE(WaitCursor)
+
+private:
+    std::unique_ptr<QObject> dialogWatcher;
 };

@@ -4,6 +4,9 @@
 
 #include <QDateTime>
 
+class QCheckBox;
+class QDateTimeEdit;
+
 /// A date with a calendar to drop down, or a time of day; with a check box in front, an optional one.
 class TVxDateTimePicker : public QWidget, public Validating
 {
@@ -37,4 +40,16 @@ signals:
 
     /// The user changed the check box.
     void Clicked();
+
+protected:
+    bool CheckOwnLimits() override;
+
+private:
+    void ValueChanged();
+    void ShowChecked();
+
+    Kind kind;
+    QCheckBox* checkBox = nullptr;
+    QDateTimeEdit* edit = nullptr;
+    bool settingValue = false;
 };

@@ -42,6 +42,21 @@ public:
     qint64 AsInteger() const;
 
     void SetNumber(double number);
+
+    /// Rewrites the text and the caption, for the installation's own terms.
+    void ReplaceCaptions(const std::function<QString(const QString&)>& replace);
+
+    QSize minimumSizeHint() const override;
+
+protected:
+    bool CheckOwnLimits() override;
+    bool TakesInput() const override { return !isReadOnly(); }
+    void changeEvent(QEvent* event) override;
+
+private:
+    std::optional<QString> Refusal() const;
+
+    Options options;
 };
 
 /// `TVxEdit* edtAmount = Edit("edtAmount", {.kind = EditKind::Integer});`

@@ -20,4 +20,7 @@ public:
 signals:
     /// The user chose another page. Changing it from code does not send this.
     void PageChanged();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };

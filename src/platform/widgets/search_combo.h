@@ -2,6 +2,13 @@
 
 #include "platform/widgets/control.h"
 
+#include <optional>
+
+class QAction;
+class QKeyEvent;
+class QLineEdit;
+class SearchList;
+
 /// What every selector is: a box that offers entries, narrows them by key, code or name as the user types, and holds
 /// one of them or several. Typed text that names no entry fails validation. The entries are loaded when first needed.
 class TVxSearchCombox : public QWidget, public Validating
@@ -14,6 +21,9 @@ public:
         QString key;  ///< what GetID gives
         QString name; ///< shown behind the code
         QString code; ///< what the user knows it by; empty when that is the key
+
+        /// As the box and its list show it.
+        QString Label() const;
     };
 
     void SetMultiSelect(bool several);
@@ -43,4 +53,31 @@ signals:
 protected:
     TVxSearchCombox();
     virtual QList<Entry> LoadEntries() const = 0;
+
+    bool CheckOwnLimits() override;
+    bool TakesInput() const override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    const QList<Entry>& Offered() const;
+    void Select(const QList<Entry>& chosen);
+    QString SelectionText() const;
+    QStringList TypedParts() const;
+
+    /// Makes the typed text the selection; gives the part of it that names no entry, and then changes nothing.
+    std::optional<QString> TakeTypedText();
+
+    void OpenList(const QString& search);
+    void ToggleList();
+    void Pick(const Entry& entry);
+    bool HandleKey(const QKeyEvent& key);
+    bool HandleListKey(const QKeyEvent& key);
+
+    QLineEdit* edit;
+    QAction* arrow;
+    SearchList* list = nullptr; ///< made when it is first opened
+    mutable std::optional<QList<Entry>> entries;
+    QList<Entry> selection;
+    bool multiSelect = false;
+    bool allowEmpty = true;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QTimer>
 
 #include <functional>
 
@@ -30,5 +32,17 @@ public:
         explicit Hold(TTimer& timer);
         ~Hold();
         Q_DISABLE_COPY_MOVE(Hold)
+
+    private:
+        QPointer<TTimer> timer;
     };
+
+private:
+    void Restart();
+
+    QTimer clock;
+    std::function<void()> handler;
+    int interval;
+    bool enabled = false;
+    int holds = 0;
 };
