@@ -1,0 +1,131 @@
+#include "workbench/app/main_window.h"
+
+#include "platform/base/dates.h"
+#include "platform/host/calendar.h"
+#include "platform/host/database.h"
+#include "platform/host/guard.h"
+#include "platform/host/reference.h"
+#include "platform/host/session.h"
+#include "workbench/app/notice_pane.h"
+#include "workbench/app/screen_area.h"
+#include "workbench/app/screens.h"
+#include "workbench/host/workbench.h"
+
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+
+namespace workbench {
+
+MainWindow::MainWindow(Workbench& bench)
+    : area(new ScreenArea),
+      noticePane(new NoticePane(bench.GetNotices(), std::bind_front(&MainWindow::PostToScreens, this)))
+{
+    setObjectName("frmWorkbench");
+    setWindowTitle("银行间衍生品交易台");
+    setCentralWidget(area);
+    resize(1366, 740);
+
+    auto* dock = new QDockWidget("通知");
+    dock->setObjectName("pnlNotices");
+    dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetVerticalTitleBar);
+    dock->setWidget(noticePane);
+    addDockWidget(Qt::BottomDockWidgetArea, dock);
+
+    ApplicationHandle() = HandleOf(this);
+    module.emplace();
+    BuildMenus(dock->toggleViewAction());
+    BuildStatusBar();
+}
+
+// The module's windows run its code, so they go before it does; as children they would only go after.
+MainWindow::~MainWindow()
+{
+    CloseScreens();
+    for (const QPointer<QWidget>& screen : std::exchange(openScreens, {}))
+        delete screen;
+    module.reset();
+    ApplicationHandle() = 0;
+}
+
+QWidget* MainWindow::OpenScreen(const QString& exportName)
+{
+    // A screen that was just closed is hidden, and about to be deleted.
+    QPointer<QWidget> screen = openScreens.value(exportName);
+    if (!screen || screen->isHidden())
+        screen = openScreens[exportName] = module->OpenScreen(exportName, this);
+    if (screen)
+        area->BringToFront(screen);
+    return screen;
+}
+
+void MainWindow::PollNotices()
+{
+    noticePane->Poll();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    event->setAccepted(CloseScreens());
+}
+
+// The screens' own buttons use Alt with a letter, so the menus have no such key.
+void MainWindow::BuildMenus(QAction* showNotices)
+{
+    QMenu* system = menuBar()->addMenu("系统");
+    AddCommand(system, "mnuExit", "退出", [this] { close(); })->setShortcut(Qt::CTRL | Qt::Key_Q);
+
+    QMenu* trading = menuBar()->addMenu("交易");
+    for (const ScreenEntry& screen : screens) {
+        if (module->Has(screen.exportName)) {
+            AddCommand(trading, QString("mnu") + screen.exportName, screen.caption,
+                       [this, screen] { OpenScreen(screen.exportName); });
+        }
+    }
+
+    QMenu* windows = menuBar()->addMenu("窗口");
+    showNotices->setObjectName("mnuNotices");
+    windows->addAction(showNotices);
+    AddCommand(windows, "mnuCloseAll", "全部关闭", [this] { CloseScreens(); });
+}
+
+void MainWindow::BuildStatusBar()
+{
+    const auto show = [this](const QString& name, const QString& text) {
+        auto* label = new QLabel(text);
+        label->setObjectName(name);
+        label->setTextFormat(Qt::PlainText);
+        label->setContentsMargins(8, 0, 8, 0);
+        statusBar()->addPermanentWidget(label);
+    };
+    show("lblOperator", Text("操作员: {} {}", vxGetOperatorNo(), vxGetOperatorName(vxGetOperatorNo())));
+    show("lblBusinessDate", "业务日期: " + GetFormatedDate(vxGetInitDate()));
+    show("lblDatabase", "数据库: " + vxGetDbName());
+}
+
+QAction* MainWindow::AddCommand(QMenu* menu, const QString& name, const QString& caption, std::function<void()> work)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    Connect(action, &QAction::triggered, this, std::move(work));
+    return action;
+}
+
+void MainWindow::PostToScreens(int windowMessage, qint64 handle)
+{
+    for (const QPointer<QWidget>& screen : std::as_const(openScreens))
+        if (screen)
+            PostMessage(screen, windowMessage, handle);
+}
+
+bool MainWindow::CloseScreens()
+{
+    const QList<QPointer<QWidget>> open = openScreens.values();
+    return std::all_of(open.begin(), open.end(), [](const QPointer<QWidget>& screen) {
+        return !screen || screen->isHidden() || screen->close();
+    });
+}
+
+} // namespace workbench

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "workbench/host/module.h"
+
+#include <QMainWindow>
+#include <QMap>
+#include <QPointer>
+
+#include <functional>
+#include <optional>
+
+namespace workbench {
+
+class NoticePane;
+class ScreenArea;
+class Workbench;
+
+/// The workbench's window. For as long as it lives, it is the host's frame and keeps the module loaded.
+class MainWindow : public QMainWindow
+{
+public:
+    /// Raises when the module cannot be loaded.
+    explicit MainWindow(Workbench& bench);
+    ~MainWindow() override;
+
+    /// Calls the export, or brings its screen to the front when that is open. Null when the module refused.
+    QWidget* OpenScreen(const QString& exportName);
+
+    /// Picks up new notices now, without waiting for the timer.
+    void PollNotices();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildMenus(QAction* showNotices);
+    void BuildStatusBar();
+
+    /// A menu item named `name`, whose work runs inside the guard.
+    QAction* AddCommand(QMenu* menu, const QString& name, const QString& caption, std::function<void()> work);
+
+    void PostToScreens(int windowMessage, qint64 handle);
+
+    /// False when one of them refuses.
+    bool CloseScreens();
+
+    ScreenArea* area;
+    NoticePane* noticePane;
+    std::optional<Module> module;
+    QMap<QString, QPointer<QWidget>> openScreens; ///< by export
+};
+
+} // namespace workbench

@@ -1,0 +1,166 @@
+#include "workbench/app/program.h"
+
+#include "platform/host/guard.h"
+#include "workbench/app/dialog_prompts.h"
+#include "workbench/app/file_log.h"
+#include "workbench/app/main_window.h"
+#include "workbench/app/options.h"
+#include "workbench/host/appearance.h"
+#include "workbench/host/installed_printers.h"
+#include "workbench/host/workbench.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QRegularExpression>
+
+#include <chrono>
+#include <cstdio>
+
+namespace workbench {
+namespace {
+
+constexpr int usageError = 2;
+
+void Print(std::FILE* stream, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+void Complain(const QString& text)
+{
+    Print(stderr, "derivdesk: " + text + "\n");
+}
+
+class SystemClock : public Clock
+{
+public:
+    QDateTime Now() const override { return QDateTime::currentDateTime(); }
+    qint64 Counter() const override
+    {
+        return std::chrono::steady_clock::now().time_since_epoch() / std::chrono::microseconds(1);
+    }
+};
+
+/// The workbench on the real clock, log, printers and dialogs.
+class LiveHost
+{
+public:
+    explicit LiveHost(const Options& options)
+        : log(options.databasePath + ".log", clock), bench({.executablePath = QCoreApplication::applicationFilePath(),
+                                                            .libraryFolder = DefaultLibraryFolder(),
+                                                            .clock = &clock,
+                                                            .log = &log,
+                                                            .printers = &printers,
+                                                            .prompts = &prompts},
+                                                           CreatedWhenAbsent(options.databasePath), options.operatorNo)
+    {
+    }
+
+    Workbench& Bench() { return bench; }
+
+private:
+    QString CreatedWhenAbsent(const QString& path) const
+    {
+        const QFileInfo file(path);
+        if (file.exists())
+            return path;
+        if (!QDir().mkpath(file.absolutePath()))
+            throw Error(Text("Cannot make the folder {}.", file.absolutePath()));
+        Database::Create(path, Database::Contents::Demo, [this] { return clock.Now(); });
+        return path;
+    }
+
+    SystemClock clock;
+    FileLog log;
+    InstalledPrinters printers;
+    DialogPrompts prompts;
+    Workbench bench;
+};
+
+bool IsQuery(const QString& sql)
+{
+    return sql.contains(
+        QRegularExpression(R"(^([\s(]|--.*\n|/\*[\s\S]*?\*/)*+select\b)", QRegularExpression::CaseInsensitiveOption));
+}
+
+void PrintRows(const Rows& rows)
+{
+    for (int row = 0; row < rows.Count(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < rows.ColumnCount(); ++column)
+            cells << rows.At(row, column).AsString();
+        Print(stdout, cells.join(u'\t') + "\n");
+    }
+}
+
+int RunSql(const Options& options, int argc, char** argv)
+{
+    const QCoreApplication application(argc, argv);
+    LiveHost host(options);
+    Database& db = host.Bench().Db();
+    if (IsQuery(*options.sql))
+        PrintRows(db.Select(*options.sql));
+    else
+        Print(stderr, Text("Rows affected: {}\n", db.Execute(*options.sql)));
+    return EXIT_SUCCESS;
+}
+
+/// Without a display Qt aborts, advising to reinstall the program.
+void ExplainMissingDisplay(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    static QStringList warnings;
+    if (type != QtFatalMsg) {
+        warnings << text.trimmed();
+        return;
+    }
+    Complain(Text("There is no display to open the workbench on ({}).\n"
+                  "Start it from a desktop session, or use --sql, which needs none.",
+                  warnings.value(0, text)));
+    std::_Exit(EXIT_FAILURE);
+}
+
+int RunWindow(const Options& options, int argc, char** argv)
+{
+    const QtMessageHandler usualHandler = qInstallMessageHandler(ExplainMissingDisplay);
+    const QApplication application(argc, argv);
+    qInstallMessageHandler(usualHandler);
+    SetUpAppearance();
+
+    LiveHost host(options);
+    MainWindow window(host.Bench());
+    window.showMaximized();
+    for (const QString& screen : options.screensToOpen)
+        Guarded([&] { window.OpenScreen(screen); });
+    return QApplication::exec();
+}
+
+} // namespace
+
+int RunProgram(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index)
+        arguments << QString::fromLocal8Bit(argv[index]);
+
+    Options options;
+    try {
+        options = ParseOptions(arguments);
+    } catch (const std::exception& error) {
+        Complain(ErrorText(error) + "\nSee derivdesk --help.");
+        return usageError;
+    }
+    if (options.help) {
+        Print(stdout, Usage());
+        return EXIT_SUCCESS;
+    }
+
+    try {
+        // Qt gets the program's name only: it would take some values for options of its own.
+        return options.sql ? RunSql(options, 1, argv) : RunWindow(options, 1, argv);
+    } catch (const std::exception& error) {
+        Complain(ErrorText(error));
+        return EXIT_FAILURE;
+    }
+}
+
+} // namespace workbench

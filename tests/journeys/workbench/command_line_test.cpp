@@ -1,0 +1,113 @@
+#include "support/desk.h"
+#include "workbench/app/file_log.h"
+
+#include <QProcess>
+
+namespace {
+
+QByteArray ContentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+/// Runs the real executable, with no display.
+class CommandLine : public testing::Test
+{
+protected:
+    struct Outcome
+    {
+        int code;
+        QString output;
+        QString errors;
+    };
+
+    Outcome Run(const QStringList& arguments) const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"})
+            environment.remove(name);
+        environment.insert("XDG_DATA_HOME", folder.path());
+
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(QCoreApplication::applicationDirPath() + "/derivdesk", arguments);
+        EXPECT_TRUE(process.waitForFinished(120'000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    }
+
+    QStringList Files() const { return QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(CommandLine, MakesTheDemoDeskAndRunsStatementsOnIt)
+{
+    EXPECT_EQ(Run({"--sql", "update tsysparameter set vc_value = '产品' where l_serial_no = 60077"}).code, 0);
+    EXPECT_TRUE(QFile::exists(folder.filePath("derivdesk/desk.db")));
+
+    const Outcome query = Run({"--sql", R"( SELECT l_serial_no, null, vc_value, 600/1000 from tsysparameter
+                                             where l_serial_no in (60077, 61020) order by 1)"});
+    EXPECT_EQ(query.output, "60077\t\t产品\t0.6\n61020\t\t公司\t0.6\n");
+
+    const Outcome failure = Run({"--sql", "select * from tnowhere"});
+    EXPECT_EQ(failure.code, 1);
+    EXPECT_THAT(failure.errors.toLower(), Contains("tnowhere"));
+
+    const Outcome stranger = Run({"--operator", "77", "--sql", "select 1 from dual"});
+    EXPECT_EQ(stranger.code, 1);
+    EXPECT_THAT(stranger.errors, Contains("操作员77不存在"));
+}
+
+TEST_F(CommandLine, ExplainsWhatIsWrongAndMakesNothing)
+{
+    const std::tuple<QStringList, int, const char*> cases[] = {
+        {{"--colour"}, 2, "Unknown option 'colour'"},
+        {{"--db"}, 2, "Missing value after '--db'"},
+        {{"--db", ""}, 2, "--db is empty"},
+        {{"desk.db"}, 2, "Unexpected argument 'desk.db'"},
+        {{"--operator", "me"}, 2, "not 'me'"},
+        {{"--open", "LibraryProc"}, 2, "The screens are DoCDBTrade"},
+        {{"--sql", "a", "--sql", "b"}, 2, "more than once"},
+        {{"--sql", "a", "--open", "DoCDBTrade"}, 2, "cannot go with --open"},
+        {{}, 1, "There is no display"},
+        {{"--help"}, 0, "--operator N"},
+    };
+    for (const auto& [arguments, code, text] : cases) {
+        const Outcome outcome = Run(arguments);
+        EXPECT_EQ(outcome.code, code) << text;
+        EXPECT_THAT(code == 0 ? outcome.output : outcome.errors, Contains(text));
+    }
+    EXPECT_THAT(Files(), IsEmpty());
+}
+
+TEST_F(CommandLine, LeavesAForeignFileUntouched)
+{
+    QFile letter(folder.filePath("letter.txt"));
+    ASSERT_TRUE(letter.open(QIODevice::WriteOnly));
+    letter.write("Dear dealer");
+    letter.close();
+
+    const Outcome outcome = Run({"--db", letter.fileName(), "--sql", "delete tfundinfo"});
+    EXPECT_EQ(outcome.code, 1);
+    EXPECT_THAT(outcome.errors, Contains("letter.txt"));
+    EXPECT_EQ(ContentsOf(letter.fileName()), "Dear dealer");
+    EXPECT_THAT(Files(), ElementsAre("letter.txt"));
+}
+
+TEST(FileLog, AppendsAndSetsAFullFileAside)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("desk.log");
+    const ScriptedClock clock;
+    workbench::FileLog log(path, clock, 50);
+    for (const char* text : {"一", "二", "三"})
+        log.Write(5, text);
+
+    EXPECT_EQ(ContentsOf(path + ".old"), "2026-03-11 10:00:00.000 [5] 一\n2026-03-11 10:00:00.000 [5] 二\n");
+    EXPECT_EQ(ContentsOf(path), "2026-03-11 10:00:00.000 [5] 三\n");
+    EXPECT_FALSE(QFile::permissions(path) & QFile::ReadOther);
+}
+
+} // namespace

@@ -1,0 +1,151 @@
+#include "platform/host/library.h"
+#include "support/desk.h"
+#include "support/user.h"
+#include "workbench/app/dialog_prompts.h"
+#include "workbench/app/main_window.h"
+#include "workbench/app/notice_pane.h"
+#include "workbench/app/screens.h"
+
+#include <QTest>
+
+namespace {
+
+QWidget* ActiveForm()
+{
+    return WindowOf(Library::Executable().Find<WindowHandle()>("GetActiveFormHandle")());
+}
+
+class WorkbenchWindow : public DeskTest
+{
+protected:
+    WorkbenchWindow() : DeskTest(Desk::Contents::Demo)
+    {
+        window.show();
+        Activate(&window);
+    }
+
+    workbench::MainWindow window{desk.Workbench()};
+};
+
+TEST_F(WorkbenchWindow, OpensEachScreenOfTheModuleOnceAndClosesThemWithItself)
+{
+    EXPECT_EQ(TextOf(&window, "lblOperator"), "操作员: 1001 林晓舟");
+    EXPECT_EQ(TextOf(&window, "lblBusinessDate"), "业务日期: 2026-03-11");
+
+    QList<QPointer<QWidget>> opened;
+    for (const workbench::ScreenEntry& entry : workbench::screens) {
+        if (!desk.Module().Has(entry.exportName))
+            continue;
+        Click(&window, QString("mnu") + entry.exportName);
+        opened << ActiveForm();
+        EXPECT_NE(opened.last(), &window) << entry.exportName;
+        EXPECT_EQ(window.OpenScreen(entry.exportName), opened.last()) << entry.exportName;
+        Screenshot(&window, QString("workbench_") + entry.exportName);
+    }
+    EXPECT_THAT(desk.Messages(), IsEmpty());
+
+    EXPECT_TRUE(window.close());
+    Settle();
+    EXPECT_THAT(opened, testing::Each(nullptr));
+}
+
+TEST_F(WorkbenchWindow, KnowsWhichFormIsInFront)
+{
+    EXPECT_EQ(ActiveForm(), &window);
+    const QList<QWidget*> screens = {new QLineEdit, new QLineEdit};
+    for (QWidget* screen : screens)
+        AddMdiChild(screen);
+    EXPECT_EQ(ActiveForm(), screens[1]);
+
+    QLineEdit separate;
+    separate.show();
+    Activate(&separate);
+    EXPECT_EQ(ActiveForm(), &separate);
+    separate.hide();
+
+    delete screens[1];
+    Settle();
+    EXPECT_THAT(window.findChildren<QMdiSubWindow*>(), SizeIs(1));
+    EXPECT_EQ(ActiveForm(), screens[0]);
+}
+
+class NoticePane : public DeskTest
+{
+protected:
+    /// As another workbench on the same file does.
+    qint64 SendTo(const QString& receiver, const QString& content)
+    {
+        workbench::Database other(desk.DatabasePath(), [this] { return desk.clock.Now(); });
+        return workbench::Notices(other).Store({.MsgContent = content, .sender = "1002", .receiver = receiver});
+    }
+
+    using Delivery = std::pair<int, qint64>;
+    QList<Delivery> delivered;
+    workbench::NoticePane pane{desk.Workbench().GetNotices(),
+                               [this](int message, qint64 handle) { delivered << Delivery(message, handle); }};
+};
+
+TEST_F(NoticePane, DeliversOurNoticesOnArrivalAndOnADoubleClick)
+{
+    const qint64 first = SendTo("1001", "指令7\r\n已完成");
+    SendTo("1003", "给别人的");
+    const qint64 second = SendTo(TvxMsg::everybody, "给所有人的");
+    pane.Poll();
+    pane.Poll();
+    ASSERT_EQ(pane.topLevelItemCount(), 2);
+    const QTreeWidgetItem* older = pane.topLevelItem(1);
+    EXPECT_EQ(Join("|", older->text(0), older->text(1), older->text(2)), "10:00:00|周明远|指令7 已完成");
+
+    pane.show();
+    Settle();
+    QTest::mouseClick(pane.viewport(), Qt::LeftButton, {}, pane.visualItemRect(older).center());
+    QTest::mouseDClick(pane.viewport(), Qt::LeftButton, {}, pane.visualItemRect(older).center());
+    EXPECT_THAT(delivered, ElementsAre(Delivery(3124, first), Delivery(3124, second), Delivery(3125, first)));
+}
+
+TEST_F(NoticePane, HoldsNoticesBackUnderAnOpenQuestion)
+{
+    SendTo("1001", "指令已修改");
+    desk.prompts.meanwhile = [this](const Prompt&) { pane.Poll(); };
+    AppMsgBox("请稍候");
+    EXPECT_THAT(delivered, IsEmpty());
+
+    pane.Poll();
+    EXPECT_THAT(delivered, SizeIs(1));
+}
+
+class DialogPrompts : public DeskTest
+{
+protected:
+    workbench::DialogPrompts prompts;
+};
+
+TEST_F(DialogPrompts, EnterGivesTheDefaultAnswerAndEscapeNeverAgrees)
+{
+    const std::tuple<Prompt::Kind, int, Qt::Key, bool> cases[] = {
+        {Prompt::Kind::YesNo, 1, Qt::Key_Return, true},     {Prompt::Kind::YesNo, 2, Qt::Key_Return, false},
+        {Prompt::Kind::YesNo, 1, Qt::Key_Escape, false},    {Prompt::Kind::OkCancel, 1, Qt::Key_Return, true},
+        {Prompt::Kind::OkCancel, 1, Qt::Key_Escape, false},
+    };
+    for (const auto& [kind, defaultButton, key, agreed] : cases) {
+        desk.OnDialog([pressed = key](QDialog& box) {
+            QTest::keyClick(&box, pressed);
+            // A box presses its button with an animation.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !box.isVisible(); }, 60'000));
+        });
+        EXPECT_EQ(prompts.Show({.kind = kind, .text = "是否继续?", .defaultButton = defaultButton}), agreed) << key;
+    }
+}
+
+TEST_F(DialogPrompts, GivesAFileTheExtensionOfTheChosenKind)
+{
+    desk.OnDialog([](QDialog& dialog) {
+        QTest::keyClick(Find(&dialog, "fileTypeCombo"), Qt::Key_Down);
+        Find<QLineEdit>(&dialog, "fileNameEdit")->setText("成交");
+        dialog.accept();
+    });
+    EXPECT_EQ(prompts.AskSaveFile(desk.Path("指令"), "工作簿 (*.xlsx);;文本 (*.txt)").value_or(""),
+              desk.Path("成交.txt"));
+}
+
+} // namespace
