@@ -30,7 +30,8 @@ MainWindow::MainWindow(Workbench& bench)
 
     auto* dock = new QDockWidget("通知");
     dock->setObjectName("pnlNotices");
-    dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetVerticalTitleBar);
+    dock->setFeatures(QDockWidget::DockWidgetClosable);
+    dock->setTitleBarWidget(new QWidget); // the list's header says what it is
     dock->setWidget(noticePane);
     addDockWidget(Qt::BottomDockWidgetArea, dock);
 

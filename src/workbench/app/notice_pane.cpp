@@ -20,7 +20,7 @@ constexpr int handleRole = Qt::UserRole;
 NoticePane::NoticePane(Notices& notices, Deliver deliver) : notices(notices), deliver(std::move(deliver))
 {
     setObjectName("lstNotices");
-    setHeaderLabels({"时间", "发送人", "内容"});
+    setHeaderLabels({"时间", "发送人", "通知"});
     setRootIsDecorated(false);
     setUniformRowHeights(true);
 

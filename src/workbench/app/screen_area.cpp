@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QTabBar>
 
 namespace workbench {
@@ -63,6 +64,13 @@ void ScreenArea::AddMdiChild(QWidget* screen)
 bool ScreenArea::IsActive()
 {
     return QApplication::activeWindow() != nullptr;
+}
+
+void ScreenArea::paintEvent(QPaintEvent* event)
+{
+    QMdiArea::paintEvent(event);
+    if (subWindowList().isEmpty())
+        QPainter(viewport()).drawText(viewport()->rect(), Qt::AlignCenter, "请从“交易”菜单打开业务窗口");
 }
 
 void ScreenArea::FollowFocus()

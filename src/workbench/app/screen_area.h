@@ -27,6 +27,7 @@ public:
     bool IsPrynTradeProcess() override { return false; }
 
 private:
+    void paintEvent(QPaintEvent* event) override;
     void FollowFocus();
 
     HostFrame* const previousFrame;
