@@ -39,3 +39,8 @@ void vxDelOpConfig(const QString& section, const QString& key)
 {
     CurrentHost().settings->DeleteConfig(section, key);
 }
+
+QString GetRepFundStr()
+{
+    return GetSysParameter(param::FundTerm, "基金");
+}

@@ -39,6 +39,9 @@ int GetSysParameterInt(int number, int fallback = 0);
 double GetSysParameterFloat(int number, double fallback = 0);
 bool GetSysParameterBool(int number, bool fallback = false);
 
+/// The installation's word for a fund.
+QString GetRepFundStr();
+
 // The operator configuration. An entry that is empty reads as the fallback.
 QString vxGetOpConfig(const QString& section, const QString& key, const QString& fallback = {});
 void vxSetOpConfig(const QString& section, const QString& key, const QString& value,
