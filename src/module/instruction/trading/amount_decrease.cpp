@@ -51,8 +51,9 @@ AmountDecrease ReadDetail(const QString& item)
 
 QString DecreaseColumns(bool withInvestType)
 {
-    return Text("序号|110^{}|100^组合|100^{}清算速度|60^债券代码|80^债券名称|100^券面总额(万元)|100^操作类型|100^操作交易员|80",
-                GetRepFundStr(), withInvestType ? "投资类型|80^" : "");
+    return Text(
+        "序号|110^{}|100^组合|100^{}清算速度|60^债券代码|80^债券名称|100^券面总额(万元)|100^操作类型|100^操作交易员|80",
+        GetRepFundStr(), withInvestType ? "投资类型|80^" : "");
 }
 
 QString DecreaseRow(const AmountDecrease& decrease, bool withInvestType)

@@ -20,8 +20,10 @@ struct AvailabilityService
     const char* queryFailed;
 };
 
-constexpr AvailabilityService balanceService = {"svc_qry_balance", "取委托端资金可用失败：\r\n", "取委托端资金可用出错：\r\n"};
-constexpr AvailabilityService amountService = {"svc_qry_amount", "取委托端数量可用失败：\r\n", "取委托端数量可用出错：\r\n"};
+constexpr AvailabilityService balanceService = {"svc_qry_balance", "取委托端资金可用失败：\r\n",
+                                                "取委托端资金可用出错：\r\n"};
+constexpr AvailabilityService amountService = {"svc_qry_amount", "取委托端数量可用失败：\r\n",
+                                               "取委托端数量可用出错：\r\n"};
 
 template <class Answer>
 Answer Ask(const AvailabilityService& service, RecordView query, QIN_PUBLIC_NEW common)

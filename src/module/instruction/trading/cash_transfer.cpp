@@ -83,7 +83,11 @@ QString DoGetSysParam(int number, const QString& fallback)
 bool DoSendMsgToVorn(const QString& type, const QString& subType, const QString& receiver, const QString& parameter,
                      const QString& content)
 {
-    return SendMsg({.MsgType = type, .MsgSubType = subType, .MsgParameter = parameter, .MsgContent = content, .receiver = receiver});
+    return SendMsg({.MsgType = type,
+                    .MsgSubType = subType,
+                    .MsgParameter = parameter,
+                    .MsgContent = content,
+                    .receiver = receiver});
 }
 
 ServiceReply DoCallService(const QString& service, const QString& request)

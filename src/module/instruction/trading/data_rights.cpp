@@ -22,7 +22,8 @@ Unit UnitOf(int combiId, const QString& kind)
     const CombiInfo combi = CombiA(combiId);
     switch (GetSysParameterInt(param::RightsLevel, PerFund)) {
     case PerFund:
-        return {vxGetFundList(kind).contains(combi.fundId), Text("{}[{}]", GetRepFundStr(), FundInfoA(combi.fundId).name)};
+        return {vxGetFundList(kind).contains(combi.fundId),
+                Text("{}[{}]", GetRepFundStr(), FundInfoA(combi.fundId).name)};
     case PerAssetUnit:
         return {vxGetFundAssetUnitList(kind).contains(combi.assetId), Text("资产单元[{}]", AssetA(combi.assetId).name)};
     case PerPortfolio:

@@ -227,7 +227,8 @@ bool TCallsvc_entr_bk_Info::CallEntrustService(const TVxDataSet& instructions, T
 QString TCallsvc_entr_bk_Info::sStockDirection() const
 {
     using namespace Direction;
-    return IsOneOf(sEntrustDirection, {BondBuy, ReverseRepo, SellToOpen, BuyToOpen, Buy}) ? TradeSide::Buy : TradeSide::Sell;
+    return IsOneOf(sEntrustDirection, {BondBuy, ReverseRepo, SellToOpen, BuyToOpen, Buy}) ? TradeSide::Buy
+                                                                                          : TradeSide::Sell;
 }
 
 int TCallsvc_entr_bk_Info::iBusinFlag() const

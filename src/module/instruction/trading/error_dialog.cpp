@@ -19,7 +19,8 @@ constexpr int widestMessage = 640;
 class TfrmErrorDlg : public TVXTopForm
 {
 public:
-    TfrmErrorDlg(const QString& message, const QString& columns, const QStringList& rows, const ErrorDlgOptions& options)
+    TfrmErrorDlg(const QString& message, const QString& columns, const QStringList& rows,
+                 const ErrorDlgOptions& options)
         : TVXTopForm(nullptr, "frmErrorDlg", "提示"), options(options)
     {
         BuildUi();
@@ -167,7 +168,8 @@ void TfrmErrorDlg::ShowDetails(bool shown)
 
 } // namespace
 
-bool ShowErrorDlg(const QString& message, const QString& columns, const QStringList& rows, const ErrorDlgOptions& options)
+bool ShowErrorDlg(const QString& message, const QString& columns, const QStringList& rows,
+                  const ErrorDlgOptions& options)
 {
     return CreateForm<TfrmErrorDlg>(message, columns, rows, options)->ShowModal();
 }

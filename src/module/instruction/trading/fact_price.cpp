@@ -63,7 +63,8 @@ MarketPrices Valuation::ReadPrices() const
     const double close = row.Number("en_yesterday_close_price");
     const double previous = stock.market == MarketNo::Interbank ? row.Number("en_zzd_price") : close;
     const double last = OrElse(row.Number("en_last_price"), OrElse(previous, row.Number("en_open_price")));
-    vxWriteLog(6, Text("[GetFactPrice]:dDownLimtPrice:{};dUpLimitPrice:{};dYesterPrice:{};dLastPirce:{}", down, up, close, last));
+    vxWriteLog(6, Text("[GetFactPrice]:dDownLimtPrice:{};dUpLimitPrice:{};dYesterPrice:{};dLastPirce:{}", down, up,
+                       close, last));
 
     const bool byDefault = row.String("c_default_price") == "1";
     return {
@@ -79,7 +80,8 @@ double Valuation::ChangePrice() const
     const QString bond = UseOwnCodeChangePrice(interCode, direction)
                              ? QuotedStr(interCode)
                              : Sql("(select vc_frozen_code from TSTOCKINFO where vc_inter_code = {})", interCode);
-    return FetchSQL(Sql("select nvl(en_change_price,0) FactPrice from TBONDPROPERTY where vc_inter_code = {}", RawSql{bond}))
+    return FetchSQL(
+               Sql("select nvl(en_change_price,0) FactPrice from TBONDPROPERTY where vc_inter_code = {}", RawSql{bond}))
         .AsFloat();
 }
 
@@ -154,7 +156,8 @@ std::optional<double> Valuation::Price() const
         && IsOneOf(businClass, {BusinClass::Exchange, BusinClass::Interbank}))
         return HasPrice() ? price : ReadPrices().protective;
     if (stock.stockType == "]") {
-        const QString sql = Sql("SELECT t.c_invitebids_fashion FROM TWhenIsusedInfo t where t.vc_inter_code = {}", interCode);
+        const QString sql =
+            Sql("SELECT t.c_invitebids_fashion FROM TWhenIsusedInfo t where t.vc_inter_code = {}", interCode);
         if (FetchSQL(sql).AsString() == "1")
             return 100;
     }
@@ -225,7 +228,9 @@ double GetProtectPrice(const QString& interCode, const QString& direction, doubl
     if (ceiling <= 0 || !FMoreThan(price, ceiling))
         return price;
     const double capped = Steps(TruncEx(ceiling / step), step);
-    vxWriteLog(5, Text("GetProtectPrice: 保护价超过了委托价格上限,取委托价格上限作为保护价。原保护价={} 变更后的保护价={}", price, capped));
+    vxWriteLog(5,
+               Text("GetProtectPrice: 保护价超过了委托价格上限,取委托价格上限作为保护价。原保护价={} 变更后的保护价={}",
+                    price, capped));
     return capped;
 }
 
@@ -246,5 +251,6 @@ bool UseOwnCodeChangePrice(const QString& interCode, const QString& direction)
     if (stock.market != MarketNo::Shanghai || !GetSysParameterBool(tradingparam::OwnCodeChangePrice))
         return false;
     return (stock.stockKind == "3" && IsOneOf(direction, {"T", "U", "B"}))
-           || (stock.stockType == "F" && IsOneOf(direction, {"T", "U"})) || (stock.stockType == "5" && direction == "A");
+           || (stock.stockType == "F" && IsOneOf(direction, {"T", "U"}))
+           || (stock.stockType == "5" && direction == "A");
 }

@@ -26,11 +26,12 @@ QString RowKey(const Record& row)
 QHash<QString, Reviews> ReadReviews(const QStringList& rowKeys)
 {
     TVXQuery query;
-    OpenTVxQuery(query, Sql(R"(select l_date,l_daily_instruction_no,l_index_daily_modify,l_stock_serial_no,c_check_status
+    OpenTVxQuery(query,
+                 Sql(R"(select l_date,l_daily_instruction_no,l_index_daily_modify,l_stock_serial_no,c_check_status
                                  from tcheckbankrealdeal
                                 where c_check_status <> {}
                                   and (l_date,l_daily_instruction_no,l_index_daily_modify,l_stock_serial_no) in ({}))",
-                            CheckStatus::RolledBack, RawSql{rowKeys.join(u',')}));
+                     CheckStatus::RolledBack, RawSql{rowKeys.join(u',')}));
     QHash<QString, Reviews> reviews;
     for (const Record& review : query) {
         Reviews& ofRow = reviews[RowKey(review)];

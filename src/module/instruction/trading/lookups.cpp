@@ -98,7 +98,8 @@ QString GetLocalTraderSQL(const QString& fundIds)
 InterfacePath GetInterfacePath(const QString& type, const QString& subType)
 {
     const QString sql =
-        Sql("select a.vc_path from tinterfacepath a where a.c_interface_type={} and a.c_interface_subtype = {}", type, subType);
+        Sql("select a.vc_path from tinterfacepath a where a.c_interface_type={} and a.c_interface_subtype = {}", type,
+            subType);
     const QString path = FetchSQL(sql).AsString();
     const qsizetype separator = path.lastIndexOf(u'\\');
     if (separator < 0)

@@ -5,7 +5,8 @@
 #include <QString>
 
 /// StockTarget::Balance or StockTarget::Amount.
-QString GetStockTargetType(const QString& instructionType, const QString& entrustRestriction, const QString& targetType);
+QString GetStockTargetType(const QString& instructionType, const QString& entrustRestriction,
+                           const QString& targetType);
 
 /// "1" to "6"; empty for a security that has no such code.
 QString GetBondTypeCode(const QString& interCode);

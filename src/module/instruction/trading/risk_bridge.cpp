@@ -61,7 +61,8 @@ void CompleteSpecialBusiness(IN_RISK& record)
         return;
     const QString market = StockInfoA(record.vc_inter_code).market;
     record.l_trade_platform_id = TradePlatformId(market, record.c_busin_class);
-    record.c_is_remit = IsOneOf(market, {MarketNo::Interbank, MarketNo::OverTheCounter}) ? "0" : RemitFlag(record.l_fund_id);
+    record.c_is_remit =
+        IsOneOf(market, {MarketNo::Interbank, MarketNo::OverTheCounter}) ? "0" : RemitFlag(record.l_fund_id);
 }
 
 } // namespace
@@ -91,7 +92,8 @@ int CallDoSingleRisk(IN_RISK& record)
 RiskVerdict CallJudgeRiskEnd(int promptParam, int judgement, int flag, int mode)
 {
     RiskVerdict verdict;
-    verdict.result = RiskFunction<risk::JudgeRiskEnd>("JudgeRiskEnd")(verdict.lines, promptParam, judgement, flag, mode);
+    verdict.result =
+        RiskFunction<risk::JudgeRiskEnd>("JudgeRiskEnd")(verdict.lines, promptParam, judgement, flag, mode);
     return verdict;
 }
 

@@ -40,7 +40,9 @@ double TolerancePercent(Tolerated kind, int fundId, const QString& businClass, c
                                            fundId, GetMatchBusinClass(businClass, direction)));
     const double percent =
         setting ? setting.Number("en_tolerance") : GetSysParameterFloat(ToleranceParameter(kind, businClass));
-    vxWriteLog(5, Text(setting ? "GetBearableValue tmatchconfigset 容忍度dBear: {}" : "GetBearableValue 容忍度dBear: {}", percent));
+    vxWriteLog(5,
+               Text(setting ? "GetBearableValue tmatchconfigset 容忍度dBear: {}" : "GetBearableValue 容忍度dBear: {}",
+                    percent));
     return percent;
 }
 

@@ -21,7 +21,8 @@ BondTradingInfo ApplicableBondParams(const StockInfo& stock, int settlement, con
 /// The unit that a direction has whatever the security says.
 std::optional<double> UnitOfDirection(const StockInfo& stock, const QString& direction)
 {
-    const bool singly = IsOneOf(stock.stockType, {"a", "23"}) || (stock.stockType == "k" && stock.market == MarketNo::Shenzhen);
+    const bool singly =
+        IsOneOf(stock.stockType, {"a", "23"}) || (stock.stockType == "k" && stock.market == MarketNo::Shenzhen);
     if ((direction == "$" && singly) || IsOneOf(direction, {"M", "98"}))
         return 1;
     if (IsOneOf(direction, {"l", "["}))
@@ -88,7 +89,8 @@ bool CheckAmountUnit(const QString& interCode, const QString& direction, qint64 
     if ((shenzhen && IsOneOf(direction, {"U", "T"})) || !IsOneOf(side, {TradeSide::Buy, TradeSide::Sell}))
         return true;
 
-    const double unit = shenzhen && direction == "B" && side == TradeSide::Sell ? 1 : GetTradeUnit(interCode, direction);
+    const double unit =
+        shenzhen && direction == "B" && side == TradeSide::Sell ? 1 : GetTradeUnit(interCode, direction);
     return unit > 0 && IsWholeMultiple(amount, unit);
 }
 
@@ -99,7 +101,8 @@ std::optional<QString> CheckPriceCeiling(const QString& interCode, double price,
     if (FEqual(price, 0) || FEqual(type.priceCeiling, 0) || !FMoreThan(price, type.priceCeiling))
         return std::nullopt;
 
-    const QString message = Text("{}不能超过{}的价格上限{}", label.isEmpty() ? "价格" : label, type.name, type.priceCeiling);
+    const QString message =
+        Text("{}不能超过{}的价格上限{}", label.isEmpty() ? "价格" : label, type.name, type.priceCeiling);
     if (show) {
         vxWriteLog(0, "【算法交易】弹框提示记录日志（258）：" + message);
         AppMsgBox(message);

@@ -7,7 +7,8 @@
 
 #include <optional>
 
-double GetTradeUnit(const QString& interCode, const QString& direction, int settlement = 1, const QString& paramKind = "1");
+double GetTradeUnit(const QString& interCode, const QString& direction, int settlement = 1,
+                    const QString& paramKind = "1");
 
 /// The step is the same for every direction.
 double GetPriceStep(const QString& interCode, int interval, double price, int settlement = 1,

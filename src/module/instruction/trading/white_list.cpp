@@ -32,12 +32,13 @@ QList<CollateralLine> ReadLines(const QString& finding)
     QList<CollateralLine> lines;
     while (const auto item = packet.GetItem(Text("bond{}", lines.size()))) {
         const QStringList values = item->split(u'|');
-        lines << CollateralLine{values.value(0), values.value(1), values.value(2), values.value(3), FlagToBool(values.value(4))};
+        lines << CollateralLine{values.value(0), values.value(1), values.value(2), values.value(3),
+                                FlagToBool(values.value(4))};
     }
     return lines;
 }
 
-Display SecurityText(QString StockInfo::*text)
+CellDisplay SecurityText(QString StockInfo::*text)
 {
     return [text](const Value& interCode) {
         const StockInfo stock = StockInfoA(interCode.AsString());
@@ -45,9 +46,9 @@ Display SecurityText(QString StockInfo::*text)
     };
 }
 
-Display Percent(bool showZero)
+CellDisplay Percent(bool showZero)
 {
-    return {Display::Kind::Number, [showZero](const Value& ratio, const Record&) {
+    return {CellDisplay::Kind::Number, [showZero](const Value& ratio, const Record&) {
                 const bool blank = showZero ? ratio.IsNull() : ratio.AsFloat() == 0;
                 return blank ? QString() : FloatToStr(ratio.AsFloat() * 100) + "%";
             }};
@@ -123,7 +124,8 @@ bool WhiteListAllowsResend(const QString& finding)
 
 bool WhiteListAllowsContinue(const QString& finding)
 {
-    return std::ranges::all_of(ReadLines(finding), [](const CollateralLine& line) { return line.IsInOrder() || line.mayContinue; });
+    return std::ranges::all_of(ReadLines(finding),
+                               [](const CollateralLine& line) { return line.IsInOrder() || line.mayContinue; });
 }
 
 bool ShowWhiteListCheck(const QString& finding, bool forced)
@@ -132,5 +134,6 @@ bool ShowWhiteListCheck(const QString& finding, bool forced)
         return true;
 
     // Where he may not go on some line has a remark, so the check has failed whatever he presses.
-    return CreateForm<TfrmWhiteListCheckMor>(ReadLines(finding), forced || WhiteListAllowsContinue(finding))->ShowModal();
+    return CreateForm<TfrmWhiteListCheckMor>(ReadLines(finding), forced || WhiteListAllowsContinue(finding))
+        ->ShowModal();
 }
