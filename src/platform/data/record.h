@@ -35,6 +35,7 @@ public:
 
     /// The same row of the same load, whatever its values.
     bool operator==(const Record&) const = default;
+    friend size_t qHash(const Record& record, size_t seed = 0) { return size_t(record.row) ^ seed; }
 
 private:
     friend class TVxDataSet;

@@ -2,6 +2,7 @@
 
 #include "platform/widgets/grid/display.h"
 
+#include <QColor>
 #include <QFlags>
 
 namespace column {
@@ -34,6 +35,19 @@ struct GridColumn
     column::Options options;
     Footer footer;
     int width = 0; ///< pixels; 0 to fit it to the header and the first rows
+
+    bool IsNamed(const QString& name) const { return field.compare(name, Qt::CaseInsensitive) == 0; }
+    bool IsVisible() const { return !options.testFlag(column::Hidden); }
+    bool IsCheckBox() const { return display.GetKind() == CellDisplay::Kind::CheckBox; }
 };
 
 using Columns = QList<GridColumn>;
+
+/// How a cell is painted. Selected, it gets its text colour (by default the highlight colour) behind white text,
+/// unless it has a background of its own.
+struct CellStyle
+{
+    QColor text;       ///< invalid for the default
+    QColor background; ///< invalid for the default
+    bool bold = false;
+};

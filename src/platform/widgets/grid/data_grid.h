@@ -1,25 +1,24 @@
 #pragma once
 
 #include "platform/data/data_set.h"
+#include "platform/widgets/grid/arrangement.h"
 #include "platform/widgets/grid/column.h"
+#include "platform/widgets/grid/grid_view.h"
 
 #include <QColor>
-#include <QTableView>
+#include <QPointer>
 
 class QMenu;
 
-/// How a cell is painted. Selected, it gets its text colour (by default the highlight colour) behind white text,
-/// unless it has a background of its own.
-struct CellStyle
-{
-    QColor text;       ///< invalid for the default
-    QColor background; ///< invalid for the default
-    bool bold = false;
-};
+namespace datagrid {
+class CellEditor;
+class RowFollower;
+class RowSelection;
+} // namespace datagrid
 
 /// A list over a data set, whose current row it shows and moves. A reload keeps the scroll position, the sort and the
 /// column widths. Nothing that a display, a style or a missing field raises gets out of painting.
-class TDBGridEh : public QTableView
+class TDBGridEh : public datagrid::GridView
 {
     Q_OBJECT
 
@@ -33,7 +32,8 @@ public:
 
     // Columns are named by their field, in any case.
 
-    /// As they are now: in the order shown, with their present widths and options.
+    /// As they are now: in the order shown, with their present widths and options. A width that still waits for the
+    /// first rows is 0.
     Columns GetColumns() const;
     void SetColumns(const Columns& columns);
 
@@ -50,12 +50,17 @@ public:
     /// Lets the user choose and order the columns in a dialog; false when he cancels.
     bool SelectFields();
 
+    /// What the user can change about the columns and the sort.
+    datagrid::Arrangement GetArrangement() const;
+    void Arrange(const datagrid::Arrangement& arrangement);
+
+    /// The cell of the row at that position of the data set; invalid when there is no such row or column.
+    QModelIndex IndexOf(int position, const QString& field) const;
+
     /// What the cell shows; of the current row when none is given.
     QString DisplayText(const QString& field) const;
     QString DisplayText(const QString& field, const Record& row) const;
 
-    /// The cell of the row at that position of the data set.
-    QModelIndex IndexOf(int position, const QString& field) const;
 
     /// Footers are shown whenever a column has one, unless they are switched off.
     QString FooterText(const QString& field) const;
@@ -110,6 +115,8 @@ public:
     /// The file last written.
     QString GetSaveFileName() const;
 
+    using QAbstractItemView::edit;
+
 signals:
     /// Sent once the current row has moved to it; not for a check box that can be edited.
     void RowDoubleClicked();
@@ -122,4 +129,38 @@ signals:
 
     /// The user, not code, changed this cell. A handler that refuses it sets the field back.
     void CellEdited(const Record& row, const QString& field);
+
+    /// A grid without a table of columns has made new ones from its data set's fields.
+    void ColumnsMade();
+
+protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool ShowsSelected(const Record& row) const override { return IsSelected(row); }
+
+private:
+    void RowsChanged();
+    void MakeColumnsFromFields();
+    void SetOption(const QString& field, column::Option option, bool on);
+    void SortByColumn(int column);
+    void Pick(const QModelIndex& index, Qt::KeyboardModifiers modifiers);
+    bool EditByKey(const QModelIndex& index, const QKeyEvent& event);
+
+    std::unique_ptr<datagrid::RowSelection> selection;
+    datagrid::RowFollower* follower;
+    datagrid::CellEditor* editor;
+    std::optional<QStringList> automaticFields; ///< what the columns were made from; nothing when they are declared
+    QPointer<QMenu> popupMenu;
+    QModelIndex pressedCell;
+    Record pressedRow;
+    QString savedFile;
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/widgets/grid/arrangement.h"
+
+#include <QPointer>
 #include <QToolButton>
 
 class TDBGridEh;
@@ -27,4 +30,23 @@ public:
 
     /// Applies the operator's saved layout to each grid.
     void LoadDefaultLayouts();
+
+private:
+    struct Entry
+    {
+        QPointer<TDBGridEh> grid;
+        QString section;
+        QString key;
+        datagrid::Arrangement designed;
+    };
+
+    Entry* EntryOf(const TDBGridEh* grid);
+    void AdoptNewColumns(TDBGridEh* grid);
+    void HideFields(TDBGridEh* grid) const;
+    void EditActiveLayout();
+    static void LoadLayout(const Entry& entry);
+
+    QList<Entry> entries;
+    QPointer<TDBGridEh> active;
+    QStringList hiddenFields;
 };

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+
+namespace datagrid {
+
+class GridHeader;
+class GridModel;
+
+/// The line of totals under the rows.
+class GridFooter : public QWidget
+{
+public:
+    GridFooter(const GridModel& model, const GridHeader& header, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const GridModel& model;
+    const GridHeader& header;
+};
+
+} // namespace datagrid

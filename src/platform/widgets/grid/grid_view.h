@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/widgets/grid/column.h"
+
+#include <QTableView>
+
+namespace datagrid {
+
+class CellPainter;
+class GridFooter;
+class GridHeader;
+class GridModel;
+
+/// The picture of a grid: where its cells stand, how wide they are and how they are painted. All rows have one height
+/// and scroll whole, so nothing here takes longer for a longer list.
+class GridView : public QTableView
+{
+public:
+    QRect visualRect(const QModelIndex& index) const override;
+    QModelIndex indexAt(const QPoint& point) const override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    void ScrollToRow(int row);
+    bool IsRowInView(int row) const;
+
+    /// Brings the header, the footer and the scroll bars up to date, and repaints.
+    void Relayout();
+
+protected:
+    GridView();
+
+    virtual bool ShowsSelected(const Record& row) const = 0;
+
+    void ShowColumns(const Columns& columns);
+
+    /// Gives each column its width. One that has none yet is fitted to its title, and for good once there are rows.
+    void SizeColumns();
+    bool ShowsFooter() const;
+    int RowsInView() const;
+
+    /// What the column widths are proportional to.
+    int FontSize() const { return fontSize; }
+
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    int sizeHintForColumn(int column) const override;
+
+    GridModel* const gridModel;
+    GridHeader* const header;
+    bool footerOn = true;
+    bool tinted = true;
+    QColor tint = QColor(0xEF, 0xF4, 0xF8);
+
+private:
+    int RowPitch() const;
+    void FollowFont();
+    void PaintRow(CellPainter& painter, int position, const QList<int>& columns);
+    void ShowCutText(const QHelpEvent& event);
+
+    GridFooter* const footer;
+    int fontSize = 0;
+    bool sizing = false;
+    bool placing = false;
+};
+
+} // namespace datagrid
