@@ -7,8 +7,8 @@ constexpr QChar separator = u'|';
 
 bool ShareBand(const QString& a, const QString& b, int level)
 {
-    return a.count(separator) > level && b.count(separator) > level &&
-           a.section(separator, 0, level) == b.section(separator, 0, level);
+    return a.count(separator) > level && b.count(separator) > level
+           && a.section(separator, 0, level) == b.section(separator, 0, level);
 }
 
 } // namespace

@@ -57,7 +57,8 @@ Cell FooterCell(const GridColumn& column, const TVxDataSet* dataSet)
         if (dataSet)
             number = footer.kind == Footer::Kind::Count ? dataSet->RecordCount()
                                                         : Total(*dataSet, column.field) / footer.unit;
-        return {footer.text.isEmpty() ? FloatToStr(number) : FormatFloatEx(footer.text, number), CellDisplay::Kind::Number};
+        return {footer.text.isEmpty() ? FloatToStr(number) : FormatFloatEx(footer.text, number),
+                CellDisplay::Kind::Number};
     } catch (const std::exception&) {
         return {};
     }

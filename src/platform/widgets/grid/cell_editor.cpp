@@ -3,6 +3,7 @@
 #include "platform/base/text.h"
 #include "platform/host/guard.h"
 #include "platform/host/prompts.h"
+#include "platform/widgets/buttons.h"
 #include "platform/widgets/grid/data_grid.h"
 #include "platform/widgets/grid/grid_model.h"
 
@@ -68,11 +69,21 @@ void CellEditor::FollowCell()
 {
     if (!row)
         return;
-    const QModelIndex index = grid.IndexOf(model.DataSet() ? model.DataSet()->PositionOf(row) : -1, field);
+    const QModelIndex index = CellIndex();
     if (model.CanEdit(index))
         setGeometry(grid.visualRect(index));
     else
         Close();
+}
+
+/// A refusal stops the button that was pressed, and the cell is offered again with its old value.
+bool CellEditor::CheckOwnLimits()
+{
+    const QModelIndex index = CellIndex();
+    if (Post())
+        return true;
+    Begin(index);
+    return false;
 }
 
 void CellEditor::keyPressEvent(QKeyEvent* event)
@@ -96,8 +107,15 @@ void CellEditor::keyPressEvent(QKeyEvent* event)
 void CellEditor::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+    // A button validates when it is released.
+    const bool toButton = qobject_cast<TVxButton*>(QApplication::focusWidget());
+    if (!toButton && event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
         Post();
+}
+
+QModelIndex CellEditor::CellIndex() const
+{
+    return grid.IndexOf(model.DataSet() ? model.DataSet()->PositionOf(row) : -1, field);
 }
 
 void CellEditor::Close()

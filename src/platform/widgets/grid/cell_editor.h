@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widgets/control.h"
 #include "platform/widgets/grid/column.h"
 
 #include <QLineEdit>
@@ -12,7 +13,7 @@ class GridModel;
 
 /// Takes what the user enters in a cell, by ticking or typing, to the data set. It writes to the row on which it was
 /// opened, wherever the current row has gone since.
-class CellEditor : public QLineEdit
+class CellEditor : public QLineEdit, public Validating
 {
 public:
     CellEditor(TDBGridEh& grid, const GridModel& model);
@@ -27,10 +28,12 @@ public:
     void FollowCell();
 
 protected:
+    bool CheckOwnLimits() override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    QModelIndex CellIndex() const;
     void Close();
     bool Write(const Record& target, const QString& name, const Value& value, bool mustBeNumber);
 

@@ -41,10 +41,9 @@ public:
         chosen.places.clear();
         for (int i = 0; i < lstColumns->topLevelItemCount(); ++i) {
             const QTreeWidgetItem* item = lstColumns->topLevelItem(i);
-            chosen.places << Arrangement::Place{item->data(Shown, FieldRole).toString(),
-                                                item->data(Shown, WidthRole).toInt(),
-                                                item->checkState(Shown) == Qt::Checked,
-                                                item->checkState(Printed) == Qt::Checked};
+            chosen.places << Arrangement::Place{
+                item->data(Shown, FieldRole).toString(), item->data(Shown, WidthRole).toInt(),
+                item->checkState(Shown) == Qt::Checked, item->checkState(Printed) == Qt::Checked};
         }
         return chosen;
     }
@@ -62,8 +61,9 @@ private:
         lstColumns->header()->setSectionResizeMode(Shown, QHeaderView::Stretch);
         lstColumns->header()->setSectionResizeMode(Printed, QHeaderView::ResizeToContents);
         btnOk->setDefault(true);
-        setLayout(Column({Grow(Row({Grow(lstColumns), Column({btnUp, btnDown, btnShowAll, btnHideAll, btnDefault, Stretch})})),
-                          Row({"冻结列数:", edtFrozen, Stretch, btnOk, btnCancel})}));
+        setLayout(Column(
+            {Grow(Row({Grow(lstColumns), Column({btnUp, btnDown, btnShowAll, btnHideAll, btnDefault, Stretch})})),
+             Row({"冻结列数:", edtFrozen, Stretch, btnOk, btnCancel})}));
         TabInLayoutOrder(this);
         resize(QSize(22, 25) * fontMetrics().height());
     }
@@ -81,7 +81,8 @@ private:
             item->setData(Shown, WidthRole, column.width);
             item->setCheckState(Shown, Ticked(column.IsVisible()));
             item->setCheckState(Printed, Ticked(!column.options.testFlag(column::NotPrinted)));
-            item->setFlags(item->flags().setFlag(Qt::ItemIsDropEnabled, false).setFlag(Qt::ItemIsUserCheckable, selectable));
+            item->setFlags(
+                item->flags().setFlag(Qt::ItemIsDropEnabled, false).setFlag(Qt::ItemIsUserCheckable, selectable));
         }
         lstColumns->setCurrentItem(lstColumns->topLevelItem(0));
         edtFrozen->setMaximum(lstColumns->topLevelItemCount());

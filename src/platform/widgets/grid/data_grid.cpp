@@ -37,8 +37,8 @@ std::optional<int> RowAfterKey(int key, int row, int page, int last)
 
 bool IsTyping(const QKeyEvent& event)
 {
-    return !event.text().isEmpty() && event.text().front().isPrint() &&
-           !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    return !event.text().isEmpty() && event.text().front().isPrint()
+           && !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
 }
 
 } // namespace
@@ -150,7 +150,8 @@ void TDBGridEh::Arrange(const Arrangement& arrangement)
     header->SetFrozenCount(arrangement.frozenColumns);
     ShowColumns(Arranged(GetColumns(), arrangement, FontSize()));
     follower->PlaceCursor();
-    if (DataSet() && (DataSet()->SortField() != arrangement.sortField || DataSet()->SortOrder() != arrangement.sortOrder))
+    if (DataSet()
+        && (DataSet()->SortField() != arrangement.sortField || DataSet()->SortOrder() != arrangement.sortOrder))
         DataSet()->SortBy(arrangement.sortField, arrangement.sortOrder);
 }
 

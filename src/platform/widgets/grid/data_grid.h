@@ -61,7 +61,6 @@ public:
     QString DisplayText(const QString& field) const;
     QString DisplayText(const QString& field, const Record& row) const;
 
-
     /// Footers are shown whenever a column has one, unless they are switched off.
     QString FooterText(const QString& field) const;
     void SetFooterVisible(bool visible);

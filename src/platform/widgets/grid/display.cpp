@@ -14,14 +14,19 @@ CellDisplay NameOfId(QString (*name)(int))
 
 } // namespace
 
-const CellDisplay Date = [](const Value& date) { return date.AsInteger() ? GetFormatedDate(date.AsInteger()) : QString(); };
-const CellDisplay Time = [](const Value& time) { return time.IsNull() ? QString() : GetFormatedTime(time.AsInteger()); };
+const CellDisplay Date = [](const Value& date) {
+    return date.AsInteger() ? GetFormatedDate(date.AsInteger()) : QString();
+};
+const CellDisplay Time = [](const Value& time) {
+    return time.IsNull() ? QString() : GetFormatedTime(time.AsInteger());
+};
 const CellDisplay FundName = NameOfId(vxGetFundName);
 const CellDisplay CombiName = NameOfId(vxGetCombiName);
 const CellDisplay OperatorName = NameOfId(vxGetOperatorName);
 const CellDisplay RivalName = NameOfId([](int id) { return TradeRivalA(id).name; });
-const CellDisplay CheckBox(CellDisplay::Kind::CheckBox,
-                       [](const Value& flag, const Record&) { return flag.AsBoolean() ? QString("√") : QString(); });
+const CellDisplay CheckBox(CellDisplay::Kind::CheckBox, [](const Value& flag, const Record&) {
+    return flag.AsBoolean() ? QString("√") : QString();
+});
 
 CellDisplay Number(const QString& mask, double unit)
 {

@@ -72,8 +72,8 @@ bool GridHeader::viewportEvent(QEvent* event)
     const auto* mouse = dynamic_cast<QMouseEvent*>(event);
     if (!mouse)
         return QHeaderView::viewportEvent(event);
-    const bool dragging = event->type() == QEvent::MouseButtonRelease ||
-                          (event->type() == QEvent::MouseMove && mouse->buttons() != Qt::NoButton);
+    const bool dragging = event->type() == QEvent::MouseButtonRelease
+                          || (event->type() == QEvent::MouseMove && mouse->buttons() != Qt::NoButton);
     if (!dragging)
         pointerShift = mouse->position().x() < FrozenWidth() ? offset() : 0;
     QMouseEvent shifted(mouse->type(), mouse->position() - QPointF(pointerShift, 0), mouse->globalPosition(),

@@ -56,8 +56,9 @@ void PaintCell(QPainter& painter, const QRectF& area, const QString& text, Qt::A
 {
     painter.drawRect(area);
     const QRectF inside = area.adjusted(padding, 0, -padding, 0);
-    painter.drawText(inside, alignment.toInt() | Qt::TextSingleLine,
-                     QFontMetricsF(painter.font()).elidedText(text, Qt::ElideRight, inside.width(), Qt::TextSingleLine));
+    painter.drawText(
+        inside, alignment.toInt() | Qt::TextSingleLine,
+        QFontMetricsF(painter.font()).elidedText(text, Qt::ElideRight, inside.width(), Qt::TextSingleLine));
 }
 
 } // namespace
