@@ -42,6 +42,10 @@ TEST_F(WorkbenchWindow, OpensEachScreenOfTheModuleOnceAndClosesThemWithItself)
         EXPECT_EQ(window.OpenScreen(entry.exportName), opened.last()) << entry.exportName;
         Screenshot(&window, QString("workbench_") + entry.exportName);
     }
+    SendMsg({.MsgType = "14", .MsgContent = "与这些窗口无关", .receiver = TvxMsg::everybody});
+    window.PollNotices();
+    Settle();
+    EXPECT_EQ(Find<QTreeWidget>(&window, "lstNotices")->topLevelItemCount(), 1);
     EXPECT_THAT(desk.Messages(), IsEmpty());
 
     EXPECT_TRUE(window.close());

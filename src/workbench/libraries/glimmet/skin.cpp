@@ -3,6 +3,7 @@
 // The screens colour their edits, labels, check boxes and grid rows through palettes, and those colours mean
 // something. A style sheet overrides a palette, so this one keeps to buttons, tabs, headers and frames.
 
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace {
@@ -30,6 +31,8 @@ QSplitter::handle:hover { background: #c5d8f2; }
 /// For a screen inside the host's frame, which takes the frame's background.
 extern "C" void SkinCtrl(QWidget* form)
 {
+    // Otherwise the controls under a style sheet no longer take their font and palette from their parent.
+    QCoreApplication::setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles);
     if (!form->styleSheet().contains(controlRules))
         form->setStyleSheet(controlRules + form->styleSheet());
 }
