@@ -1,9 +1,11 @@
 #pragma once
 
+#include "module/frame/forms/caption_terms.h"
 #include "module/frame/forms/zoom_form.h"
 #include "platform/host/guard.h"
 
 #include <memory>
+#include <optional>
 
 class WindowMessage;
 class QKeyEvent;
@@ -24,6 +26,8 @@ public:
         MdiChild, ///< a screen in the host's frame
     };
 
+    ~TVXForm() override;
+
     /// The second phase: zoom, skin, FormCreate and the tab order.
     void FinishCreation();
 
@@ -43,6 +47,10 @@ public:
     /// Shows a screen in the host's frame or in its own window. From then on it deletes itself when it is closed.
     void ShowAsScreen();
 
+    int exec() override;
+    void done(int result) override;
+    void setVisible(bool visible) override;
+
 protected:
     /// `name` is the form's objectName, which keys its settings. Neither Esc nor Enter closes a screen, be it docked or
     /// not. A screen that is to be docked into a container's page may have any style but Dialog.
@@ -61,6 +69,27 @@ protected:
     virtual void HandleMessage(WindowMessage& message);
 
     virtual bool IsTopForm();
+
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+    /// The controls whose tool tip is shown when the cursor rests on them, inside the Pryn trading process.
+    QStringList HintNames;
+
+private:
+    class KeyPreview;
+
+    /// Runs what precedes a show; false when FormShow closed the form.
+    bool BeginShow();
+    void BeginClose();
+    int ExecOnTop();
+
+    Style formStyle;
+    mutable std::optional<CaptionTerms> terms;
+    bool shown = false;
+    bool closed = false;
 };
 
 /// A dialog that belongs to the host's main window, or to the top dialog from which it was opened.

@@ -1,0 +1,297 @@
+#include "module/frame/forms/vx_form.h"
+
+#include "module/frame/forms/host_window.h"
+#include "module/frame/forms/hover_hints.h"
+#include "platform/base/text.h"
+#include "platform/host/messages.h"
+#include "platform/widgets/control.h"
+#include "platform/widgets/layout.h"
+#include "platform/widgets/timer.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScopeGuard>
+
+namespace {
+
+/// Holds the handle of the top dialog in front, for this module and its siblings in the process; "0" for none.
+constexpr const char* topDialogVariable = "G_HANDLE";
+
+constexpr int screenMargin = 4;
+
+int HostZoomPercent()
+{
+    int percent = 100;
+    Quietly([&] { percent = GetZoomSize(); });
+    return percent;
+}
+
+QWidget* TopDialogInFront()
+{
+    const QString text = qEnvironmentVariable(topDialogVariable, "0");
+    const auto handle = ParseInteger(text);
+    return WindowOf(WindowHandle(handle ? *handle : StrToInt(text)));
+}
+
+void SetOwnerWindow(QWidget* form, QWidget* owner)
+{
+    if (owner != form->parentWidget())
+        form->setParent(owner, form->windowFlags());
+}
+
+/// A screen fills its frame or page, so it wants less margin than the style gives to a dialog.
+void TightenMargins(QWidget* screen)
+{
+    const int usual = screen->style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, screen);
+    if (QLayout* layout = screen->layout(); layout && layout->contentsMargins().left() == usual)
+        layout->setContentsMargins(screenMargin, screenMargin, screenMargin, screenMargin);
+}
+
+QWidget* FrameAround(QWidget* form)
+{
+    auto* subWindow = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+    return subWindow && !form->isWindow() ? subWindow : form;
+}
+
+} // namespace
+
+class TVXForm::KeyPreview : public QObject
+{
+public:
+    explicit KeyPreview(TVXForm* form) : QObject(form), form(form) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // A key that a control leaves unhandled comes by again for each parent, but no longer spontaneous.
+        if (event->type() != QEvent::KeyPress || !event->spontaneous() || !watched->isWidgetType()
+            || !form->isAncestorOf(static_cast<QWidget*>(watched)))
+            return false;
+        bool swallowed = true;
+        Guarded([&] { swallowed = form->FormKeyDown(*static_cast<QKeyEvent*>(event)); });
+        return swallowed;
+    }
+
+private:
+    TVXForm* form;
+};
+
+TVXForm::TVXForm(QWidget* owner, const QString& name, const QString& caption, Style style)
+    : TZoomForm(owner), formStyle(style)
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+    if (style != Style::Dialog)
+        setWindowFlags(Qt::Window);
+    new KeyPreview(this);
+    if (IsPrynTradeProcess())
+        new HoverHints(this, HintNames);
+}
+
+TVXForm::~TVXForm()
+{
+    // The controls outlive what their handlers work on, and go on signalling while they are hidden and destroyed.
+    for (QObject* component : findChildren<QObject*>()) {
+        disconnect(component, nullptr, this, nullptr);
+        if (auto* control = dynamic_cast<Validating*>(component);
+            control && FormOf(qobject_cast<QWidget*>(component)) == this)
+            control->OnValidate = nullptr;
+    }
+    for (QObject* helper : QObjectList(children()))
+        if (dynamic_cast<KeyPreview*>(helper) || dynamic_cast<HoverHints*>(helper))
+            delete helper;
+        else if (auto* timer = qobject_cast<TTimer*>(helper))
+            timer->SetEnabled(false);
+}
+
+void TVXForm::FinishCreation()
+{
+    const bool top = IsTopForm();
+    if (QWidget* mainWindow = top ? WindowOf(GetMainWindowHandleEx()) : nullptr)
+        SetOwnerWindow(this, mainWindow);
+    if (formStyle != Style::Dialog)
+        TightenMargins(this);
+
+    SetResolutionRate(HostZoomPercent());
+    SetAutoResolution(false);
+    if (GetSkinValueEx())
+        ApplySkin(this, top || formStyle != Style::MdiChild);
+
+    FormCreate();
+    TabInLayoutOrder(this);
+}
+
+bool TVXForm::IsTopForm()
+{
+    // A host without a frame has no place for a screen but a window of its own.
+    if (formStyle == Style::MdiChild && !IsPrynTradeProcess() && VxGetActiveWindow() == 0) {
+        formStyle = Style::Normal;
+        if (isVisible())
+            hide();
+    }
+    return false;
+}
+
+void TVXForm::ShowAsScreen()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    if (formStyle == Style::MdiChild)
+        AddMdiChild(this);
+    if (!closed)
+        show();
+}
+
+bool TVXForm::ShowModal()
+{
+    return exec() == Accepted;
+}
+
+int TVXForm::exec()
+{
+    if (IsTopForm())
+        return ExecOnTop();
+    return BeginShow() ? QDialog::exec() : result();
+}
+
+int TVXForm::ExecOnTop()
+{
+    const QByteArray before = qgetenv(topDialogVariable);
+    const QPointer<QWidget> parentControl = isWindow() ? nullptr : parentWidget();
+    const QPointer<QWidget> formerOwner = parentWidget();
+    const QPointer<TVXForm> alive = this;
+
+    if (QWidget* dialog = TopDialogInFront(); dialog && dialog != this)
+        SetOwnerWindow(this, dialog);
+    qputenv(topDialogVariable, QByteArray::number(HandleOf(this)));
+    const auto restore = qScopeGuard([&] {
+        before.isNull() ? qunsetenv(topDialogVariable) : qputenv(topDialogVariable, before);
+        // The dialog in front must not take this one with it when it is destroyed.
+        if (alive)
+            SetOwnerWindow(this, formerOwner);
+    });
+
+    const int answer = BeginShow() ? QDialog::exec() : result();
+    if (parentControl)
+        parentControl->activateWindow();
+    return answer;
+}
+
+bool TVXForm::BeginShow()
+{
+    if (std::exchange(shown, true))
+        return true;
+    closed = false;
+    Guarded([this] {
+        terms = CaptionTerms::Read();
+        terms->ReplaceIn(this);
+        FormShow();
+    });
+    shown = !closed;
+    return shown;
+}
+
+void TVXForm::BeginClose()
+{
+    if (!std::exchange(closed, true))
+        Guarded([this] { FormClose(); });
+}
+
+void TVXForm::setVisible(bool visible)
+{
+    if (visible && !BeginShow())
+        return;
+    // The frame hides a screen that is minimised; restoring it is no new show.
+    if (!visible && !isMinimized())
+        shown = false;
+    if (isWindow())
+        QDialog::setVisible(visible);
+    else
+        QWidget::setVisible(visible);
+}
+
+void TVXForm::done(int result)
+{
+    const QPointer<QWidget> frame = FrameAround(this);
+    const bool inFrame = frame != this;
+    BeginClose();
+    QDialog::done(result);
+    if (inFrame && frame)
+        frame->close();
+}
+
+void TVXForm::closeEvent(QCloseEvent* event)
+{
+    if (!isVisible())
+        BeginClose();
+    QDialog::closeEvent(event);
+}
+
+void TVXForm::showEvent(QShowEvent* event)
+{
+    // A dialog centres itself, which would tear a docked form from its place.
+    if (isWindow())
+        QDialog::showEvent(event);
+}
+
+void TVXForm::keyPressEvent(QKeyEvent* event)
+{
+    if (formStyle == Style::Dialog) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        for (QPushButton* button : findChildren<QPushButton*>())
+            if (button->isDefault() && !button->autoDefault() && ::CanFocus(button) && FormOf(button) == this)
+                return button->click();
+    event->ignore();
+}
+
+bool TVXForm::FormKeyDown(const QKeyEvent&)
+{
+    return false;
+}
+
+bool TVXForm::event(QEvent* event)
+{
+    WindowMessage* message = WindowMessage::From(event);
+    if (!message)
+        return QDialog::event(event);
+    Guarded([&] { HandleMessage(*message); });
+    return true;
+}
+
+void TVXForm::HandleMessage(WindowMessage& message)
+{
+    if (message.number == wm::Show && !IsShowing())
+        show();
+    if ((message.number == wm::MoveToOrigin || message.number == wm::FitToSize) && IsPrynTradeProcess()) {
+        QWidget* frame = FrameAround(this);
+        frame->move(0, 0);
+        if (message.number == wm::FitToSize)
+            frame->resize(int(message.WParam), int(message.LParam));
+    }
+}
+
+bool TVXForm::CanFocus() const
+{
+    return ::CanFocus(this) && IsInActiveFrame(this);
+}
+
+bool TVXForm::IsShowing() const
+{
+    return shown && IsInActiveFrame(this);
+}
+
+bool TVXForm::IsInFront() const
+{
+    return IsMainFormActive() && CanFocus();
+}
+
+QString TVXForm::ReplaceTerms(const QString& text) const
+{
+    if (!terms)
+        terms = CaptionTerms::Read();
+    return terms->Replace(text);
+}
