@@ -28,6 +28,13 @@ TEST_F(DatabaseWrites, ChangesConvertTheirValuesAndCountTheirRows)
     EXPECT_EQ(database->Execute("update tdesk set name = 'x' where id = 9"), 0);
 }
 
+TEST_F(DatabaseWrites, AnUpdateReadsTheTableAsItWasBefore)
+{
+    EXPECT_EQ(database->Execute("update tticket a set amount = (select sum(amount) from tticket b where b.no <= a.no)"
+                                " where no < 4 and rownum <= 3"), 3);
+    EXPECT_EQ(Result("select amount from tticket order by no"), "0.1;0.3;600.3;~");
+}
+
 TEST_F(DatabaseWrites, ABlockIsAllOrNothing)
 {
     EXPECT_THAT(Failure(SqlBlock({"delete tpaid", "insert into tdesk (id) values (1)"})), HasSubstr("UNIQUE"));
@@ -96,6 +103,10 @@ TEST_F(DatabaseWrites, ASequenceGivesOneNumberPerRowAndNeverTheSameTwice)
     EXPECT_THROW(database->SelectReadOnly("select seqticket.nextval from dual"), DatabaseError);
     EXPECT_THROW(database->SelectReadOnly("delete tdesk"), DatabaseError);
     EXPECT_EQ(Database(path, Now).Select("select seqticket.nextval from dual").At(0, 0).AsInteger(), 104);
+
+    database->Execute("insert into thisticket (desk, no) values (seqticket.nextval, seqticket.nextval)");
+    EXPECT_EQ(Result("select no, desk, seqticket.currval from thisticket"), "105,105,105");
+    EXPECT_EQ(Result("select decode(id, 1, seqticket.nextval, seqticket.nextval) from tdesk"), "106;107;108");
 }
 
 TEST_F(DatabaseFile, RacingConnectionsLoseNoUpdateAndShareNoNumber)

@@ -182,4 +182,23 @@ TEST_F(Dialect, TakesLongListsButNotEndlessNesting)
     EXPECT_THAT(Failure(QString("begin ").repeated(20000)), HasSubstr("nested too deeply"));
 }
 
+TEST_F(Dialect, AStatementWithWordsMissingRunsOrFailsCleanly)
+{
+    const char* const statements[] = {
+        "select distinct d.* , decode ( no , 1 , 'a' , null ) x , rownum , rank ( ) over ( partition by id order by no ) ,"
+        " case id when 1 then sysdate - 1 end from tdesk d , ( select no , max ( status ) s from tticket group by no ) t"
+        " where s (+) = id and ( id , code ) not in ( ( 1 , 2 ) ) and rownum between 1 and 2 order by 1 desc",
+        "declare n tdesk . id % type := - 1 ; begin select count ( * ) into n from tdesk join tpaid on id = desk ;"
+        " if n in ( select 1 from dual union select 2 from dual ) then n := sql % rowcount ; else insert into tpaid ( desk )"
+        " values ( nvl ( n , seqticket . nextval ) ) ; end if ; update tpaid p set state = :x ;"
+        " exception when others then rollback ; raise ; end ;",
+    };
+    for (const QString statement : statements) {
+        const QStringList words = statement.split(u' ');
+        for (int from = 0; from < words.size(); ++from)
+            for (const int count : {1, 2, 3, 5, 1000})
+                EXPECT_NO_THROW(Failure((words.mid(0, from) + words.mid(from + count)).join(u' ')));
+    }
+}
+
 } // namespace

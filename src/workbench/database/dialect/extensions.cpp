@@ -124,11 +124,16 @@ void JoinTexts(sqlite3_context* context, Values values)
     Return(context, text);
 }
 
-template <qint64 (Sequences::*read)(const QString&)>
-void ReadSequence(sqlite3_context* context, Values values)
+void NextValue(sqlite3_context* context, Values values)
 {
-    auto* sequences = static_cast<Sequences*>(sqlite3_user_data(context));
-    sqlite3_result_int64(context, (sequences->*read)(QString::fromUtf8(Utf8(values[0]))));
+    auto& sequences = *static_cast<Sequences*>(sqlite3_user_data(context));
+    sqlite3_result_int64(context, sequences.Next(QString::fromUtf8(Utf8(values[0])), sqlite3_value_int64(values[1]), sqlite3_value_int(values[2])));
+}
+
+void CurrentValue(sqlite3_context* context, Values values)
+{
+    auto& sequences = *static_cast<Sequences*>(sqlite3_user_data(context));
+    sqlite3_result_int64(context, sequences.Current(QString::fromUtf8(Utf8(values[0]))));
 }
 
 /// An aggregate's memory, which SQLite fills with zeros when it is first asked for.
@@ -200,8 +205,8 @@ void InstallExtensions(Sqlite& sqlite, Sequences& sequences)
         addScalar(function.SqliteName().toUtf8(), pure, &function, Guarded<CallFunction>);
     addScalar("calculate", pure, nullptr, Guarded<CalculateChain>);
     addScalar("join_texts", pure, nullptr, Guarded<JoinTexts>);
-    addScalar("nextval", SQLITE_UTF8, &sequences, Guarded<ReadSequence<&Sequences::Next>>);
-    addScalar("currval", SQLITE_UTF8, &sequences, Guarded<ReadSequence<&Sequences::Current>>);
+    addScalar("nextval", SQLITE_UTF8, &sequences, Guarded<NextValue>);
+    addScalar("currval", SQLITE_UTF8, &sequences, Guarded<CurrentValue>);
     addTotal("decimal_sum", ReturnTotal<false>);
     addTotal("decimal_avg", ReturnTotal<true>);
     sqlite3_create_function(handle, "only_value", 1, pure, nullptr, nullptr, Guarded<KeepOnlyValue>, ReturnOnlyValue);

@@ -10,7 +10,7 @@ class Sqlite;
 ///   join_texts(a, b, ...)         concatenation that reads null as empty
 ///   decimal_sum(x), decimal_avg(x)
 ///   only_value(x)                 an aggregate that fails on a second row
-///   nextval('s'), currval('s')
+///   nextval('s', row, mention), currval('s')
 void InstallExtensions(Sqlite& sqlite, Sequences& sequences);
 
 } // namespace workbench::dialect

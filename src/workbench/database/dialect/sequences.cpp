@@ -24,20 +24,25 @@ bool Sequences::Exists(const QString& name)
     return unsaved.contains(name) || !Stored(name).IsNull();
 }
 
-qint64 Sequences::Next(const QString& name)
+qint64 Sequences::Next(const QString& name, qint64 row, int mention)
 {
+    if (const auto draw = latest.find(name); draw != latest.end() && draw->row == row && !draw->mentions.contains(mention)) {
+        draw->mentions << mention;
+        return draw->number;
+    }
     const qint64 number = unsaved.contains(name) ? unsaved[name] : Stored(name).AsInt64();
     if (number == std::numeric_limits<qint64>::max())
         throw Error(Text("sequence {} is exhausted", name));
     unsaved[name] = number + 1;
-    return current[name] = number;
+    latest[name] = {number, row, {mention}};
+    return number;
 }
 
 qint64 Sequences::Current(const QString& name)
 {
-    if (!current.contains(name))
+    if (!latest.contains(name))
         throw Error(Text("{}.currval is not yet defined in this connection", name));
-    return current[name];
+    return latest[name].number;
 }
 
 void Sequences::Save()

@@ -19,7 +19,12 @@ public:
     void Create(const QString& name, qint64 start);
     bool Exists(const QString& name);
 
-    qint64 Next(const QString& name);
+    /// Names one list of values, such as a select's, which draws one number each time that it is computed.
+    qint64 NewRow() { return ++rows; }
+
+    /// The number for one mention of `nextval` in such a list. SQLite computes the mentions in any order, so the list
+    /// has begun again when one of them comes up a second time.
+    qint64 Next(const QString& name, qint64 row, int mention);
 
     /// The number that this connection drew last.
     qint64 Current(const QString& name);
@@ -30,11 +35,19 @@ public:
     void Forget() { unsaved.clear(); }
 
 private:
+    struct Draw
+    {
+        qint64 number = 0;
+        qint64 row = 0;
+        QList<int> mentions;
+    };
+
     Value Stored(const QString& name);
 
     Sqlite& sqlite;
     QHash<QString, qint64> unsaved;
-    QHash<QString, qint64> current;
+    QHash<QString, Draw> latest;
+    qint64 rows = 0;
 };
 
 } // namespace workbench::dialect

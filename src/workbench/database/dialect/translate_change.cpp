@@ -28,7 +28,7 @@ QString Translator::Translate(const Insert& insert)
     for (const Expression& row : insert.rows) {
         if (std::ssize(row.operands) != columns.size())
             throw Fault(row.offset, Text("{} values expected, not {}", columns.size(), row.operands.size()));
-        const QScopedValueRollback drawing(drawnInRow, std::optional(QSet<QString>()));
+        const QScopedValueRollback drawing(drawingRow, sequences.NewRow());
         QStringList values;
         for (qsizetype i = 0; i < columns.size(); ++i)
             values << Convert(Scalar(row.operands[i]), columns.at(i).type).sql;
@@ -41,16 +41,19 @@ QString Translator::Translate(const Update& update)
 {
     const Scope own(scope);
     const QString target = Target(update.target);
+    const int aliasesBefore = aliases;
     const QString rows = ChangedRows(update.where);
 
-    const QScopedValueRollback drawing(drawnInRow, std::optional(QSet<QString>()));
+    const QScopedValueRollback drawing(drawingRow, sequences.NewRow());
     Columns columns;
     QStringList assignments;
     for (const Assignment& assignment : update.assignments) {
         columns << TargetColumn(assignment.target, columns);
         assignments << columns.back().sql + u'=' + Convert(Scalar(assignment.value), columns.back().type).sql;
     }
-    return Text("update {} set {}{}", target, assignments.join(u','), rows);
+    // With a from clause SQLite computes every row before it writes any, so no subquery sees a half-changed table.
+    const bool hasSubquery = aliases > aliasesBefore;
+    return Text("update {} set {}{}{}", target, assignments.join(u','), hasSubquery ? " from (select 1)" : "", rows);
 }
 
 QString Translator::Translate(const Delete& removal)
@@ -71,7 +74,7 @@ QString Translator::ChangedRows(const std::optional<Expression>& where)
     const Filter filter = Where(where);
     if (!filter.limit)
         return filter.Sql();
-    return Text(" where rowid in (select rowid from {}{})", scope->From(where->offset), filter.Sql());
+    return Text(" where {}.rowid in (select rowid from {}{})", scope->sources[0].id, scope->From(where->offset), filter.Sql());
 }
 
 Column Translator::TargetColumn(const Expression& name, const Columns& earlier)

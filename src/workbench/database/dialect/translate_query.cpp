@@ -71,7 +71,7 @@ Relation Translator::Converted(Relation relation, const Columns& like, int offse
 
 Relation Translator::Translate(const Select& select)
 {
-    const QScopedValueRollback noDrawing(drawnInRow, {});
+    const QScopedValueRollback noDrawing(drawingRow, qint64(0));
     Scope own(scope);
     AddSources(select.from);
     const Filter filter = Where(select.where);
@@ -137,7 +137,7 @@ Source Translator::SourceOf(const TableReference& reference)
 
 Terms Translator::SelectList(const Select& select, Columns& columns)
 {
-    const QScopedValueRollback drawing(drawnInRow, std::optional(QSet<QString>()));
+    const QScopedValueRollback drawing(drawingRow, sequences.NewRow());
     Terms terms;
     for (const SelectItem& item : select.items) {
         if (item.expression.kind == Expression::Kind::Star) {

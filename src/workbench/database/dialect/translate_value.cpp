@@ -3,6 +3,8 @@
 #include "workbench/database/dialect/formats.h"
 #include "workbench/database/dialect/translator.h"
 
+#include <QScopedValueRollback>
+
 namespace workbench::dialect {
 namespace {
 
@@ -160,15 +162,16 @@ Term Translator::SequenceValue(const Expression& name)
 {
     if (!sequences.Exists(name.qualifier))
         throw Fault(name.offset, Text("sequence {} does not exist", name.qualifier));
-    if (scope && !drawnInRow)
+    if (scope && drawingRow == 0)
         throw Fault(name.offset, "a sequence is not allowed here");
 
-    // However often a row names it, the row draws one number.
-    const bool drawing = name.text == u"nextval" && !(drawnInRow && drawnInRow->contains(name.qualifier));
-    if (drawing && drawnInRow)
-        drawnInRow->insert(name.qualifier);
-    draws += drawing;
-    return {Sql(drawing ? "nextval({})" : "currval({})", name.qualifier), Type::Integer, name.offset, true};
+    if (name.text == u"currval")
+        return {Sql("currval({})", name.qualifier), Type::Integer, name.offset, true};
+
+    // A mention that a row can skip cannot tell where the next row begins, so it draws a number of its own.
+    ++draws;
+    const qint64 row = optionalValue || drawingRow == 0 ? sequences.NewRow() : drawingRow;
+    return {Sql("nextval({},{},{})", name.qualifier, row, name.offset), Type::Integer, name.offset, true};
 }
 
 Term Translator::Subquery(const Expression& subquery)
@@ -184,6 +187,7 @@ Term Translator::Subquery(const Expression& subquery)
 Term Translator::Choice(const Expression& choice)
 {
     const std::vector<Expression>& operands = choice.operands;
+    const QScopedValueRollback choosing(optionalValue, true);
     const bool hasSubject = choice.kind != Kind::Case;
     QStringList conditions;
     Terms keys, results;
@@ -221,6 +225,7 @@ Term Translator::Call(const Expression& call)
         return Choice(call);
     }
 
+    const QScopedValueRollback choosing(optionalValue, optionalValue || IsOneOf(name, {"nvl", "nvl2", "coalesce"}));
     Terms arguments = Scalars(call.operands);
     if (name == u"nvl" || name == u"coalesce") {
         ExpectArguments(call, 2, name == u"nvl" ? 2 : SIZE_MAX);

@@ -5,7 +5,6 @@
 #include "workbench/database/dialect/sequences.h"
 
 #include <QDateTime>
-#include <QSet>
 
 #include <functional>
 
@@ -113,7 +112,8 @@ private:
     Scope* scope = nullptr;
     int aliases = 0;
     int draws = 0;
-    std::optional<QSet<QString>> drawnInRow; ///< has a value where `nextval` is allowed
+    qint64 drawingRow = 0; ///< the list of values that is being translated; 0 where sequences are not allowed
+    bool optionalValue = false; ///< it may be computed for some rows only
     std::optional<QString> sysdate;
 };
 
