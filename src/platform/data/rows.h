@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/value.h"
+#include "platform/data/large_page_allocator.h"
 
 #include <QStringList>
 
@@ -51,7 +52,7 @@ class Rows
     }
 
     QStringList columns;
-    std::vector<Kind> kinds;
-    std::vector<std::uint64_t> payloads; ///< of a text: its offset in `texts` above its length
-    std::string texts;
+    std::vector<Kind, LargePageAllocator<Kind>> kinds;
+    std::vector<std::uint64_t, LargePageAllocator<std::uint64_t>> payloads; ///< of a text: its offset in `texts` above its length
+    std::basic_string<char, std::char_traits<char>, LargePageAllocator<char>> texts;
 };
