@@ -1,5 +1,5 @@
-#include "platform/data/query.h"
 #include "platform/host/database.h"
+#include "platform/data/query.h"
 #include "support/desk.h"
 #include "support/figures.h"
 #include "workbench/database/dialect/sqlite.h"
@@ -26,7 +26,8 @@ struct BareConnection : Sqlite
     /// Runs an insert that selects from `numbers`, whose `n` counts from 1.
     void Fill(int count, const QString& insert)
     {
-        Run(Text("with recursive numbers (n) as (select 1 union all select n + 1 from numbers where n < {}) {}", count, insert));
+        Run(Text("with recursive numbers (n) as (select 1 union all select n + 1 from numbers where n < {}) {}", count,
+                 insert));
     }
 };
 
@@ -116,7 +117,8 @@ const QString listInDialect = Text(R"(
                '2', decode(b.l_amount, 0, 0,
                            (b.l_today_entrust_amount + b.l_total_entrust_amount) / b.l_amount * 100)) en_complete_percent
     from tinstruction a, tinstructionstock b, tstockinfo c, tbondproperty d
-    where b.vc_inter_code = d.vc_inter_code(+) and b.l_date = d.l_date(+) and {})", plainColumns, conditionsAndOrder);
+    where b.vc_inter_code = d.vc_inter_code(+) and b.l_date = d.l_date(+) and {})",
+                                   plainColumns, conditionsAndOrder);
 
 const QString listByHand = Text(R"(
     select {}, ifnull(a.c_lock_flag, '0'), ifnull(b.l_settle_speed, 0), ifnull(b.l_first_settle_date, 0),
@@ -128,20 +130,25 @@ const QString listByHand = Text(R"(
                                  100.0 * (b.l_today_entrust_amount + b.l_total_entrust_amount) / b.l_amount) end
     from tinstruction a, tinstructionstock b, tstockinfo c
          left join tbondproperty d on b.vc_inter_code = d.vc_inter_code and b.l_date = d.l_date
-    where {})", plainColumns, conditionsAndOrder);
+    where {})",
+                                plainColumns, conditionsAndOrder);
 
 void AddInstructionsUnderReview(BareConnection& bare)
 {
-    bare.Fill(instructions, Sql(R"(insert into tinstruction (l_date, l_daily_instruction_no, c_busin_class, c_stock_target_type)
-                                   select {}, n, '26', 1 + n % 2 from numbers)", Desk::today));
+    bare.Fill(instructions,
+              Sql(R"(insert into tinstruction (l_date, l_daily_instruction_no, c_busin_class, c_stock_target_type)
+                                   select {}, n, '26', 1 + n % 2 from numbers)",
+                  Desk::today));
     bare.Fill(instructions, Sql(R"(insert into tinstructionstock (l_date, l_daily_instruction_no, vc_inter_code,
                                        c_entrust_direction, en_price1, l_amount, en_balance, l_today_entrust_amount,
                                        en_today_entrust_balance)
                                    select {}, n, {}, 'V', 100.25, 1000 + n, (1000 + n) * 100.25, n, n * 100.25
-                                   from numbers)", Desk::today, known::Contract));
+                                   from numbers)",
+                                Desk::today, known::Contract));
     bare.Fill(instructions, Sql(R"(insert into tcheckbankrealdeal (l_date, l_serial_no, l_daily_instruction_no,
                                        l_index_daily_modify, c_entrust_direction)
-                                   select {}, n, n, 1, 'V' from numbers)", Desk::today));
+                                   select {}, n, n, 1, 'V' from numbers)",
+                                Desk::today));
 }
 
 const bench::Figure dialect("dialect", 1.2, [] {

@@ -31,7 +31,8 @@ TEST_F(DatabaseWrites, ChangesConvertTheirValuesAndCountTheirRows)
 TEST_F(DatabaseWrites, AnUpdateReadsTheTableAsItWasBefore)
 {
     EXPECT_EQ(database->Execute("update tticket a set amount = (select sum(amount) from tticket b where b.no <= a.no)"
-                                " where no < 4 and rownum <= 3"), 3);
+                                " where no < 4 and rownum <= 3"),
+              3);
     EXPECT_EQ(Result("select amount from tticket order by no"), "0.1;0.3;600.3;~");
 }
 

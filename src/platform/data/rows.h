@@ -15,7 +15,7 @@
 /// row, and nothing is converted until it is read.
 class Rows
 {
-  public:
+public:
     Rows() = default;
     explicit Rows(QStringList columns) : columns(std::move(columns)) {}
 
@@ -42,7 +42,7 @@ class Rows
     /// The memory that the cells occupy.
     std::size_t Bytes() const;
 
-  private:
+private:
     enum class Kind : std::uint8_t { Null, Integer, Float, Text };
 
     void Add(Kind kind, std::uint64_t payload)
@@ -53,6 +53,7 @@ class Rows
 
     QStringList columns;
     std::vector<Kind, LargePageAllocator<Kind>> kinds;
-    std::vector<std::uint64_t, LargePageAllocator<std::uint64_t>> payloads; ///< of a text: its offset in `texts` above its length
+    std::vector<std::uint64_t, LargePageAllocator<std::uint64_t>>
+        payloads; ///< of a text: its offset in `texts` above its length
     std::basic_string<char, std::char_traits<char>, LargePageAllocator<char>> texts;
 };

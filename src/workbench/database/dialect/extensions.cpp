@@ -127,7 +127,8 @@ void JoinTexts(sqlite3_context* context, Values values)
 void NextValue(sqlite3_context* context, Values values)
 {
     auto& sequences = *static_cast<Sequences*>(sqlite3_user_data(context));
-    sqlite3_result_int64(context, sequences.Next(QString::fromUtf8(Utf8(values[0])), sqlite3_value_int64(values[1]), sqlite3_value_int(values[2])));
+    sqlite3_result_int64(context, sequences.Next(QString::fromUtf8(Utf8(values[0])), sqlite3_value_int64(values[1]),
+                                                 sqlite3_value_int(values[2])));
 }
 
 void CurrentValue(sqlite3_context* context, Values values)

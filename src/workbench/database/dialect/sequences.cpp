@@ -26,7 +26,8 @@ bool Sequences::Exists(const QString& name)
 
 qint64 Sequences::Next(const QString& name, qint64 row, int mention)
 {
-    if (const auto draw = latest.find(name); draw != latest.end() && draw->row == row && !draw->mentions.contains(mention)) {
+    if (const auto draw = latest.find(name);
+        draw != latest.end() && draw->row == row && !draw->mentions.contains(mention)) {
         draw->mentions << mention;
         return draw->number;
     }

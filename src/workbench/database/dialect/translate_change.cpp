@@ -74,7 +74,8 @@ QString Translator::ChangedRows(const std::optional<Expression>& where)
     const Filter filter = Where(where);
     if (!filter.limit)
         return filter.Sql();
-    return Text(" where {}.rowid in (select rowid from {}{})", scope->sources[0].id, scope->From(where->offset), filter.Sql());
+    return Text(" where {}.rowid in (select rowid from {}{})", scope->sources[0].id, scope->From(where->offset),
+                filter.Sql());
 }
 
 Column Translator::TargetColumn(const Expression& name, const Columns& earlier)

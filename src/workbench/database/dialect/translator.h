@@ -112,7 +112,7 @@ private:
     Scope* scope = nullptr;
     int aliases = 0;
     int draws = 0;
-    qint64 drawingRow = 0; ///< the list of values that is being translated; 0 where sequences are not allowed
+    qint64 drawingRow = 0;      ///< the list of values that is being translated; 0 where sequences are not allowed
     bool optionalValue = false; ///< it may be computed for some rows only
     std::optional<QString> sysdate;
 };
