@@ -1,7 +1,8 @@
 #pragma once
 
 // The exports of the risk-control library, which the module loads by name. Each returns 0 when the operation may go
-// ahead, 1 when the dealer cancelled it, and -1 when it is forbidden or could not be judged.
+// ahead. A verdict on several records is 1 when the operation was stopped, its lines saying why, and -1 when its
+// lines cannot be relied on.
 
 #include "platform/host/risk_record.h"
 

@@ -53,6 +53,7 @@ create table tasset (
     vc_asset_no text,
     vc_asset_name text,
     vc_unchecked_busin_classes text, -- whose purchases may exceed the available cash
+    en_available_balance number default 500000000, -- its cash, in yuan
     vc_capital_account_qh text,
     l_securities_branch integer default 0,
     c_third_party_custody text default '0',
