@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QTimer>
 
 namespace {
 
@@ -48,14 +49,18 @@ QList<QPointer<QWidget>> EditWatcher::ControlsBeside(const QWidget* target)
     return controls;
 }
 
+bool EditWatcher::IsChecking(const QWidget* target)
+{
+    return std::ranges::any_of(ControlsBeside(target), [](QWidget* control) { return AsValidating(control)->running; });
+}
+
 bool EditWatcher::MayTurnTo(QWidget* target)
 {
-    const QWidget* own = ControlAround(target);
-    const auto controls = ControlsBeside(target);
-    if (std::ranges::any_of(controls, [](QWidget* control) { return AsValidating(control)->running; }))
+    if (IsChecking(target))
         return false;
 
-    for (const QPointer<QWidget>& control : controls) {
+    const QWidget* own = ControlAround(target);
+    for (const QPointer<QWidget>& control : ControlsBeside(target)) {
         Validating* rule = AsValidating(control);
         if (!rule || control == own || !(rule->entered || HoldsFocus(control)))
             continue;
@@ -88,17 +93,22 @@ void EditWatcher::Enter(QWidget* widget)
 
 bool EditWatcher::RefusesFocus(QWidget* widget, Qt::FocusReason reason)
 {
-    // The mouse is answered at its press, which can still be swallowed.
-    const bool moved = reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason
-                       && reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason;
     const auto* button = qobject_cast<TVxButton*>(widget);
-    const bool exempt = button && !button->CausesValidation();
-    const auto controls = ControlsBeside(widget);
-    const bool busy = std::ranges::any_of(controls, [](QWidget* control) { return AsValidating(control)->running; });
+    const bool returned =
+        reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
+    const bool exempt = returned || (button && !button->CausesValidation()) || IsChecking(widget);
 
-    const QPointer<QWidget> alive = widget;
-    if (moved && !exempt && !busy && (!MayTurnTo(widget) || !alive))
-        return true;
+    if (!exempt && reason != Qt::MouseFocusReason) {
+        const QPointer<QWidget> alive = widget;
+        if (!MayTurnTo(widget) || !alive || !widget->hasFocus())
+            return true;
+    } else if (!exempt && !button) {
+        // The press that follows does the checking, as it can still be swallowed. After the wheel there is none.
+        QTimer::singleShot(0, widget, [widget] {
+            if (widget->hasFocus())
+                MayTurnTo(widget);
+        });
+    }
     Enter(widget);
     return false;
 }

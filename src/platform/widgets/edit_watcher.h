@@ -3,9 +3,7 @@
 #include <QObject>
 #include <QPointer>
 
-class QFocusEvent;
 class QWidget;
-class Validating;
 
 /// Decides when controls are validated. It notes each control that the user enters, and checks it when he turns to
 /// another control of the same form. A control that he left by way of another window thus stays due.
@@ -27,6 +25,7 @@ private:
     using QObject::QObject;
 
     static QList<QPointer<QWidget>> ControlsBeside(const QWidget* target);
+    static bool IsChecking(const QWidget* target);
     static void Enter(QWidget* widget);
     static bool RefusesFocus(QWidget* widget, Qt::FocusReason reason);
     static bool RefusesPress(QWidget* widget);

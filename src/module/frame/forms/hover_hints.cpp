@@ -16,8 +16,7 @@ constexpr QPoint offset(14, 12);
 
 } // namespace
 
-HoverHints::HoverHints(QObject* owner, const QStringList& names)
-    : QObject(owner), names(names), window(nullptr, Qt::ToolTip)
+HoverHints::HoverHints(const QStringList& names) : names(names), window(nullptr, Qt::ToolTip)
 {
     window.setPalette(QToolTip::palette());
     window.setBackgroundRole(QPalette::ToolTipBase);
@@ -27,7 +26,7 @@ HoverHints::HoverHints(QObject* owner, const QStringList& names)
     window.setWordWrap(true);
     window.setMaximumWidth(widest);
 
-    connect(&timer, &QTimer::timeout, this, [this] { Quietly([this] { HintTimerTimer(QCursor::pos()); }); });
+    timer.callOnTimeout([this] { Quietly([this] { HintTimerTimer(QCursor::pos()); }); });
     timer.start(tickMilliseconds);
 }
 

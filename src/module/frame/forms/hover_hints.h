@@ -6,11 +6,11 @@
 
 /// Shows the tool tip of certain controls when the cursor rests on them. The Pryn trading process, which embeds the
 /// module's windows, shows none by itself.
-class HoverHints : public QObject
+class HoverHints
 {
 public:
     /// `names` are the controls that have a hint; the list must live as long as the timer runs.
-    HoverHints(QObject* owner, const QStringList& names);
+    explicit HoverHints(const QStringList& names);
 
     /// What the timer does every 100 ms, with the cursor's place on the screen.
     void HintTimerTimer(QPoint cursor);

@@ -5,6 +5,7 @@
 #include "platform/base/text.h"
 #include "platform/host/messages.h"
 #include "platform/widgets/control.h"
+#include "platform/widgets/grid/data_grid.h"
 #include "platform/widgets/layout.h"
 #include "platform/widgets/timer.h"
 
@@ -49,6 +50,18 @@ void TightenMargins(QWidget* screen)
         layout->setContentsMargins(screenMargin, screenMargin, screenMargin, screenMargin);
 }
 
+void DropHandlers(QObject* component)
+{
+    if (auto* control = dynamic_cast<Validating*>(component)) {
+        control->OnValidate = nullptr;
+    } else if (auto* grid = qobject_cast<TDBGridEh*>(component)) {
+        grid->OnCellStyle = nullptr;
+        grid->OnValidateCell = nullptr;
+    } else if (auto* timer = qobject_cast<TTimer*>(component)) {
+        timer->SetEnabled(false);
+    }
+}
+
 QWidget* FrameAround(QWidget* form)
 {
     auto* subWindow = qobject_cast<QMdiSubWindow*>(form->parentWidget());
@@ -60,7 +73,7 @@ QWidget* FrameAround(QWidget* form)
 class TVXForm::KeyPreview : public QObject
 {
 public:
-    explicit KeyPreview(TVXForm* form) : QObject(form), form(form) { qApp->installEventFilter(this); }
+    explicit KeyPreview(TVXForm* form) : form(form) { qApp->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -79,15 +92,14 @@ private:
 };
 
 TVXForm::TVXForm(QWidget* owner, const QString& name, const QString& caption, Style style)
-    : TZoomForm(owner), formStyle(style)
+    : TZoomForm(owner), formStyle(style), keyPreview(std::make_unique<KeyPreview>(this))
 {
     setObjectName(name);
     setWindowTitle(caption);
     if (style != Style::Dialog)
         setWindowFlags(Qt::Window);
-    new KeyPreview(this);
     if (IsPrynTradeProcess())
-        new HoverHints(this, HintNames);
+        hoverHints = std::make_unique<HoverHints>(HintNames);
 }
 
 TVXForm::~TVXForm()
@@ -95,15 +107,8 @@ TVXForm::~TVXForm()
     // The controls outlive what their handlers work on, and go on signalling while they are hidden and destroyed.
     for (QObject* component : findChildren<QObject*>()) {
         disconnect(component, nullptr, this, nullptr);
-        if (auto* control = dynamic_cast<Validating*>(component);
-            control && FormOf(qobject_cast<QWidget*>(component)) == this)
-            control->OnValidate = nullptr;
+        DropHandlers(component);
     }
-    for (QObject* helper : QObjectList(children()))
-        if (dynamic_cast<KeyPreview*>(helper) || dynamic_cast<HoverHints*>(helper))
-            delete helper;
-        else if (auto* timer = qobject_cast<TTimer*>(helper))
-            timer->SetEnabled(false);
 }
 
 void TVXForm::FinishCreation()

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+class HoverHints;
 class WindowMessage;
 class QKeyEvent;
 
@@ -87,6 +88,8 @@ private:
     int ExecOnTop();
 
     Style formStyle;
+    std::unique_ptr<KeyPreview> keyPreview;
+    std::unique_ptr<HoverHints> hoverHints;
     mutable std::optional<CaptionTerms> terms;
     bool shown = false;
     bool closed = false;
