@@ -6,6 +6,7 @@
 #include "platform/widgets/control.h"
 #include "platform/widgets/layout.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
 #include <QTextDocument>
@@ -15,6 +16,7 @@ namespace {
 
 constexpr int colorValue = 3;
 constexpr int widestMessage = 640;
+constexpr int listMargins = 48; ///< the window's, and room for a scroll bar
 
 class TfrmErrorDlg : public TVXTopForm
 {
@@ -143,7 +145,8 @@ void TfrmErrorDlg::FillRows(const QStringList& rows)
 
 void TfrmErrorDlg::FormShow()
 {
-    resize(std::min(options.minWidth, screen()->availableGeometry().width()), height());
+    const int columnsWidth = lsvDetail->topLevelItemCount() > 0 ? lsvDetail->header()->length() + listMargins : 0;
+    resize(std::min(std::max(options.minWidth, columnsWidth), screen()->availableGeometry().width()), height());
     ShowDetails(DetailsAlwaysShown());
 
     TVxButton* focused = btnOk->isHidden() ? btnCancel : btnOk;
