@@ -170,7 +170,9 @@ TEST_F(Grid, FrozenColumnsStayUnderThePointer)
     EXPECT_EQ(deals.SortField(), "L_NO");
     Screenshot(&window, "grid_frozen");
 
-    grid->scrollTo(grid->IndexOf(1, "vc_code"));
+    for (int step = 0; step < 5; ++step) // past a hidden column
+        QTest::keyClick(grid, Qt::Key_Left);
+    EXPECT_EQ(grid->currentIndex(), grid->IndexOf(1, "vc_code"));
     EXPECT_GT(Area(1, "vc_code").left(), frozen.right());
 }
 

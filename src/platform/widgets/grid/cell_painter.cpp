@@ -18,6 +18,14 @@ int CellWidth(const QFontMetrics& metrics, const QString& text)
     return metrics.horizontalAdvance(text) + 2 * CellPadding(metrics) + lineAndRounding;
 }
 
+void TipCutText(QWidget& canvas, const QHelpEvent& request, const QRect& area, const QString& text)
+{
+    QFont widest = canvas.font();
+    widest.setBold(true);
+    const bool cut = !text.isEmpty() && CellWidth(QFontMetrics(widest), text) > area.width();
+    QToolTip::showText(request.globalPos(), cut ? "<qt>" + text.toHtmlEscaped() + "</qt>" : QString(), &canvas, area);
+}
+
 CellPainter::CellPainter(QWidget* canvas, const QPalette& palette, const QFont& font)
     : QPainter(canvas), palette(palette), plainFont(font), boldFont(font), padding(CellPadding(QFontMetrics(font)))
 {

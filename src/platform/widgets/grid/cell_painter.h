@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPalette>
 
+class QHelpEvent;
+
 namespace datagrid {
 
 /// The room on either side of a cell's text.
@@ -15,6 +17,9 @@ int RowHeight(const QFontMetrics& metrics);
 
 /// What a cell needs to show the text whole.
 int CellWidth(const QFontMetrics& metrics, const QString& text);
+
+/// Answers a request for a tool tip with the whole text of a cell that is too narrow for it.
+void TipCutText(QWidget& canvas, const QHelpEvent& request, const QRect& area, const QString& text);
 
 /// Paints the cells of the list, its header and its footer, in the colours of a widget.
 class CellPainter : public QPainter

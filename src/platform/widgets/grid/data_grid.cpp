@@ -6,46 +6,17 @@
 #include "platform/widgets/grid/column_chooser.h"
 #include "platform/widgets/grid/grid_export.h"
 #include "platform/widgets/grid/grid_header.h"
+#include "platform/widgets/grid/grid_input.h"
 #include "platform/widgets/grid/grid_model.h"
 #include "platform/widgets/grid/row_follower.h"
 #include "platform/widgets/grid/row_selection.h"
 
 using namespace datagrid;
 
-namespace {
-
-/// The row to which a key moves the cursor; nothing for a key that does not.
-std::optional<int> RowAfterKey(int key, int row, int page, int last)
-{
-    switch (key) {
-    case Qt::Key_Up:
-        return row - 1;
-    case Qt::Key_Down:
-        return row + 1;
-    case Qt::Key_PageUp:
-        return row - page;
-    case Qt::Key_PageDown:
-        return row + page;
-    case Qt::Key_Home:
-        return 0;
-    case Qt::Key_End:
-        return last;
-    default:
-        return std::nullopt;
-    }
-}
-
-bool IsTyping(const QKeyEvent& event)
-{
-    return !event.text().isEmpty() && event.text().front().isPrint()
-           && !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-}
-
-} // namespace
-
 TDBGridEh::TDBGridEh(TVxDataSet* dataSet, const Columns& columns)
     : selection(std::make_unique<RowSelection>()), follower(new RowFollower(*this, *gridModel)),
-      editor(new CellEditor(*this, *gridModel))
+      editor(new CellEditor(*this, *gridModel)),
+      input(std::make_unique<GridInput>(*this, *gridModel, *selection, *editor))
 {
     gridModel->style = [this](const Record& row, const QString& field) {
         return OnCellStyle ? OnCellStyle(row, field) : CellStyle();
@@ -308,74 +279,22 @@ void TDBGridEh::scrollContentsBy(int dx, int dy)
 
 void TDBGridEh::mousePressEvent(QMouseEvent* event)
 {
-    pressedCell = {};
-    const QModelIndex index = indexAt(event->pos());
-    if (!PostEdit() || !index.isValid())
-        return;
-    if (event->button() == Qt::LeftButton) {
-        pressedCell = index;
-        Pick(index, event->modifiers());
-    } else if (!IsSelected(gridModel->RowAt(index.row()))) {
-        Pick(index, Qt::NoModifier);
-    }
-    pressedRow = gridModel->RowAt(index.row());
+    input->Press(event);
 }
-
-/// Dragging selects nothing: an operation works on rows that were picked on purpose.
-void TDBGridEh::mouseMoveEvent(QMouseEvent*) {}
 
 void TDBGridEh::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QModelIndex index = std::exchange(pressedCell, {});
-    // A reload between press and release may have put another row under the pointer.
-    if (!index.isValid() || index != indexAt(event->pos()) || gridModel->RowAt(index.row()) != pressedRow)
-        return;
-    if (!(event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)))
-        editor->Begin(index);
-    emit clicked(index);
+    input->Release(event);
 }
 
 void TDBGridEh::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    const QModelIndex index = indexAt(event->pos());
-    if (event->button() != Qt::LeftButton || !index.isValid() || !PostEdit())
-        return;
-    if (index != currentIndex())
-        Pick(index, Qt::NoModifier);
-    if (gridModel->CanEdit(index)) {
-        // The first click has already turned a check box.
-        if (gridModel->GetColumns()[index.column()].IsCheckBox())
-            return;
-        editor->Begin(index);
-    }
-    emit RowDoubleClicked();
+    input->DoubleClick(event);
 }
 
 void TDBGridEh::keyPressEvent(QKeyEvent* event)
 {
-    const QModelIndex current = currentIndex();
-    const int key = event->key();
-    const int last = gridModel->rowCount() - 1;
-    if (!current.isValid())
-        return event->ignore();
-
-    if (const auto row = RowAfterKey(key, current.row(), RowsInView(), last)) {
-        if (event->modifiers() == Qt::ControlModifier && (key == Qt::Key_PageUp || key == Qt::Key_PageDown))
-            return event->ignore();
-        if (PostEdit())
-            Pick(current.siblingAtRow(std::clamp(*row, 0, last)), event->modifiers() & Qt::ShiftModifier);
-    } else if (key == Qt::Key_Left || key == Qt::Key_Right) {
-        setCurrentIndex(moveCursor(key == Qt::Key_Left ? MoveLeft : MoveRight, Qt::NoModifier));
-        scrollTo(currentIndex());
-    } else if (event->matches(QKeySequence::SelectAll)) {
-        selection->PickAll(*DataSet());
-        viewport()->update();
-        emit SelectionChanged();
-    } else if (event->matches(QKeySequence::Copy)) {
-        QGuiApplication::clipboard()->setText(current.data().toString());
-    } else if (!EditByKey(current, *event)) {
-        event->ignore();
-    }
+    input->Key(event);
 }
 
 void TDBGridEh::focusInEvent(QFocusEvent* event)
@@ -442,30 +361,4 @@ void TDBGridEh::SortByColumn(int column)
     else
         DataSet()->SortBy({});
     Relayout();
-}
-
-void TDBGridEh::Pick(const QModelIndex& index, Qt::KeyboardModifiers modifiers)
-{
-    if (!gridModel->RowAt(index.row()))
-        return;
-    selection->Pick(*DataSet(), index.row(), modifiers);
-    ScrollToRow(index.row());
-    setCurrentIndex(index);
-    viewport()->update();
-    emit SelectionChanged();
-}
-
-/// The space bar turns a check box; F2, Enter and typing open any other cell.
-bool TDBGridEh::EditByKey(const QModelIndex& index, const QKeyEvent& event)
-{
-    if (gridModel->GetColumns()[index.column()].IsCheckBox())
-        return event.key() == Qt::Key_Space && editor->Begin(index);
-    const bool opens = event.key() == Qt::Key_F2 || event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
-    if (!(opens || IsTyping(event)))
-        return false;
-    if (editor->isHidden() && !editor->Begin(index))
-        return false;
-    if (!opens)
-        editor->insert(event.text());
-    return true;
 }

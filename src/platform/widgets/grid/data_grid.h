@@ -12,6 +12,7 @@ class QMenu;
 
 namespace datagrid {
 class CellEditor;
+class GridInput;
 class RowFollower;
 class RowSelection;
 } // namespace datagrid
@@ -138,7 +139,7 @@ protected:
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent*) override {}
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -151,15 +152,12 @@ private:
     void MakeColumnsFromFields();
     void SetOption(const QString& field, column::Option option, bool on);
     void SortByColumn(int column);
-    void Pick(const QModelIndex& index, Qt::KeyboardModifiers modifiers);
-    bool EditByKey(const QModelIndex& index, const QKeyEvent& event);
 
     std::unique_ptr<datagrid::RowSelection> selection;
     datagrid::RowFollower* follower;
     datagrid::CellEditor* editor;
+    std::unique_ptr<datagrid::GridInput> input;
     std::optional<QStringList> automaticFields; ///< what the columns were made from; nothing when they are declared
     QPointer<QMenu> popupMenu;
-    QModelIndex pressedCell;
-    Record pressedRow;
     QString savedFile;
 };

@@ -11,6 +11,16 @@ GridFooter::GridFooter(const GridModel& model, const GridHeader& header, QWidget
 {
 }
 
+bool GridFooter::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    if (const int column = header.ColumnAt(help->x()); column >= 0)
+        TipCutText(*this, *help, header.AreaOf(column, 0, height()), model.FooterAt(column).text);
+    return true;
+}
+
 void GridFooter::paintEvent(QPaintEvent*)
 {
     CellPainter painter(this, palette(), font());

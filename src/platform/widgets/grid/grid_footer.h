@@ -14,6 +14,7 @@ public:
     GridFooter(const GridModel& model, const GridHeader& header, QWidget* parent);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

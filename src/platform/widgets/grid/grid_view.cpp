@@ -34,7 +34,7 @@ GridView::GridView()
     setHorizontalScrollMode(ScrollPerPixel);
     setSelectionMode(NoSelection);
     setEditTriggers(NoEditTriggers);
-    setCornerButtonEnabled(false);
+    findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly)->hide(); // the corner beside the headers
     setTabKeyNavigation(false);
     setAutoScroll(false);
     FollowFont();
@@ -205,7 +205,9 @@ bool GridView::viewportEvent(QEvent* event)
 {
     if (event->type() != QEvent::ToolTip)
         return QTableView::viewportEvent(event);
-    ShowCutText(*static_cast<QHelpEvent*>(event));
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = indexAt(help->pos());
+    TipCutText(*viewport(), *help, visualRect(index), index.data().toString());
     return true;
 }
 
@@ -244,15 +246,6 @@ void GridView::FollowFont()
     for (int i = 0; i < gridModel->columnCount(); ++i)
         gridModel->SetWidth(i, qRound(double(gridModel->GetColumns()[i].width) * fontSize / before));
     SizeColumns();
-}
-
-void GridView::ShowCutText(const QHelpEvent& event)
-{
-    const QModelIndex index = indexAt(event.pos());
-    const QString text = index.data().toString();
-    const QRect area = visualRect(index);
-    const bool cut = !text.isEmpty() && CellWidth(fontMetrics(), text) > area.width();
-    QToolTip::showText(event.globalPos(), cut ? "<qt>" + text.toHtmlEscaped() + "</qt>" : QString(), viewport(), area);
 }
 
 } // namespace datagrid

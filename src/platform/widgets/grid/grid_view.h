@@ -21,6 +21,7 @@ public:
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     void ScrollToRow(int row);
     bool IsRowInView(int row) const;
+    int RowsInView() const;
 
     /// Brings the header, the footer and the scroll bars up to date, and repaints.
     void Relayout();
@@ -35,7 +36,6 @@ protected:
     /// Gives each column its width. One that has none yet is fitted to its title, and for good once there are rows.
     void SizeColumns();
     bool ShowsFooter() const;
-    int RowsInView() const;
 
     /// What the column widths are proportional to.
     int FontSize() const { return fontSize; }
@@ -57,7 +57,6 @@ private:
     int RowPitch() const;
     void FollowFont();
     void PaintRow(CellPainter& painter, int position, const QList<int>& columns);
-    void ShowCutText(const QHelpEvent& event);
 
     GridFooter* const footer;
     int fontSize = 0;

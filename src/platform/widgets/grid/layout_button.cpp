@@ -8,7 +8,7 @@
 TLayoutBtn::TLayoutBtn(const QString& caption)
 {
     setText(caption);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     Connect(this, &QToolButton::clicked, this, &TLayoutBtn::EditActiveLayout);
 }
 
@@ -58,6 +58,15 @@ void TLayoutBtn::LoadDefaultLayouts()
 {
     for (const Entry& entry : entries)
         LoadLayout(entry);
+}
+
+QSize TLayoutBtn::sizeHint() const
+{
+    QStyleOptionButton option;
+    option.initFrom(this);
+    option.text = text();
+    return style()->sizeFromContents(QStyle::CT_PushButton, &option, fontMetrics().size(Qt::TextShowMnemonic, text()),
+                                     this);
 }
 
 TLayoutBtn::Entry* TLayoutBtn::EntryOf(const TDBGridEh* grid)

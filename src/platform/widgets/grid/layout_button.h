@@ -31,6 +31,9 @@ public:
     /// Applies the operator's saved layout to each grid.
     void LoadDefaultLayouts();
 
+    /// That of the push buttons beside it.
+    QSize sizeHint() const override;
+
 private:
     struct Entry
     {
