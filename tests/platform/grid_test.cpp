@@ -128,6 +128,17 @@ TEST_F(Grid, FitsColumnsToTheFirstRowsOnceAndFollowsTheFont)
     EXPECT_GT(Area(0, "l_no").height(), 1.7 * height);
 }
 
+TEST_F(Grid, AStretchedLastColumnShrinksWithItsWindow)
+{
+    grid->horizontalHeader()->setStretchLastSection(true);
+    for (const int width : {900, 700}) {
+        deals.Load(Deals(4));
+        window.resize(width, 300);
+        Settle();
+        EXPECT_EQ(grid->horizontalHeader()->length(), grid->viewport()->width());
+    }
+}
+
 TEST_F(Grid, RemembersTheOrderOfClicks)
 {
     deals.Load(Deals(8));

@@ -45,7 +45,9 @@ GridView::GridView()
     connect(header, &QHeaderView::sectionResized, this, [this](int column, int, int width) {
         if (sizing || width == 0)
             return;
-        gridModel->SetWidth(column, width);
+        // Room that the last column merely fills is not its own width.
+        if (!header->stretchLastSection() || header->sectionPosition(column) + width < header->length())
+            gridModel->SetWidth(column, width);
         Relayout();
     });
 }
