@@ -1,6 +1,7 @@
 #include "module/frame/conditions/font_text.h"
 
 #include "platform/base/text.h"
+#include "platform/widgets/control.h"
 
 QString FontToText(const ColouredFont& coloured, QChar separator)
 {
@@ -8,7 +9,7 @@ QString FontToText(const ColouredFont& coloured, QChar separator)
     QString styles;
     for (const bool style : {font.bold(), font.italic(), font.underline(), font.strikeOut()})
         styles += style ? u'1' : u'0';
-    return Join(separator, font.family(), font.pointSize(), styles, ColourToInt(coloured.colour));
+    return Join(separator, font.family(), font.pointSize(), styles, ToBgr(coloured.colour));
 }
 
 void TextToFont(ColouredFont& coloured, const QString& text, QChar separator)
@@ -18,7 +19,7 @@ void TextToFont(ColouredFont& coloured, const QString& text, QChar separator)
     const QStringList columns = text.split(separator);
     const int size = StrToInt(columns.value(1));
     const QString styles = columns.value(2).leftJustified(4, u'0');
-    coloured.colour = IntToColour(StrToInt(columns.value(3)));
+    coloured.colour = FromBgr(StrToInt(columns.value(3)));
 
     QFont& font = coloured.font;
     font.setFamily(columns.value(0));
@@ -28,14 +29,4 @@ void TextToFont(ColouredFont& coloured, const QString& text, QChar separator)
     font.setItalic(styles[1] == u'1');
     font.setUnderline(styles[2] == u'1');
     font.setStrikeOut(styles[3] == u'1');
-}
-
-int ColourToInt(const QColor& colour)
-{
-    return colour.red() | colour.green() << 8 | colour.blue() << 16;
-}
-
-QColor IntToColour(int colour)
-{
-    return {colour & 0xFF, colour >> 8 & 0xFF, colour >> 16 & 0xFF};
 }

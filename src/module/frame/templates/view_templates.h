@@ -13,6 +13,7 @@ public:
 
     void SetScope(const TemplateScope& newScope) { scope = newScope; }
     const TemplateScope& Scope() const { return scope; }
+    const QString& Kind() const { return kind; }
 
     void Load();
     const QList<SavedTemplate>& List() const { return entries; }
