@@ -9,7 +9,7 @@
 #include "platform/host/prompts.h"
 #include "platform/host/session.h"
 #include "platform/widgets/control.h"
-#include "platform/widgets/grid/db_grid.h"
+#include "platform/widgets/grid/data_grid.h"
 #include "platform/widgets/layout.h"
 #include "platform/widgets/timer.h"
 

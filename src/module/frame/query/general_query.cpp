@@ -10,7 +10,7 @@
 #include "platform/host/prompts.h"
 #include "platform/widgets/buttons.h"
 #include "platform/widgets/control.h"
-#include "platform/widgets/grid/db_grid.h"
+#include "platform/widgets/grid/data_grid.h"
 #include "platform/widgets/layout.h"
 
 #include <QComboBox>

@@ -4,7 +4,7 @@
 #include "module/frame/templates/input_caption.h"
 #include "platform/host/database.h"
 #include "platform/widgets/control.h"
-#include "platform/widgets/grid/db_grid.h"
+#include "platform/widgets/grid/data_grid.h"
 
 namespace {
 

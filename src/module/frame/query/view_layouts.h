@@ -2,7 +2,7 @@
 
 #include "module/frame/templates/view_templates.h"
 #include "platform/widgets/grid/column.h"
-#include "platform/widgets/grid/print.h"
+#include "platform/widgets/grid/grid_printer.h"
 
 #include <optional>
 

@@ -7,7 +7,7 @@
 #include "platform/host/prompts.h"
 #include "platform/host/reference.h"
 #include "platform/host/session.h"
-#include "platform/widgets/grid/db_grid.h"
+#include "platform/widgets/grid/data_grid.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/widgets/grid/print.h"
+#include "platform/widgets/grid/grid_printer.h"
 
 #include <QStringList>
 
