@@ -47,8 +47,8 @@ struct Keyword
     bool Describes(const ConditionItem& item) const
     {
         const QString named = item.field.trimmed().toUpper();
-        return item.logic.toUpper() == logic.toUpper() &&
-               (named == field.toUpper() || named == "LOWER(" + field.toUpper() + ")");
+        return item.logic.toUpper() == logic.toUpper()
+               && (named == field.toUpper() || named == "LOWER(" + field.toUpper() + ")");
     }
 
     QString field;
@@ -86,8 +86,8 @@ QString ValueSQL(const QWidget* control, const Keyword& keyword, const TSQLParam
 /// Choices without a condition are cleared with the rest; texts and selections without one are left alone.
 bool KeepsValueWithoutCondition(const QWidget* control)
 {
-    return qobject_cast<const QLineEdit*>(control) || qobject_cast<const QPlainTextEdit*>(control) ||
-           qobject_cast<const QPushButton*>(control) || qobject_cast<const TVxSearchCombox*>(control);
+    return qobject_cast<const QLineEdit*>(control) || qobject_cast<const QPlainTextEdit*>(control)
+           || qobject_cast<const QPushButton*>(control) || qobject_cast<const TVxSearchCombox*>(control);
 }
 
 } // namespace

@@ -20,7 +20,8 @@
 namespace {
 
 /// In the order of OperatorList.
-const QStringList comparisonNames = {"等于", "不等于", "大于", "大于等于", "小于", "小于等于", "包含", "属于", "不属于"};
+const QStringList comparisonNames = {"等于",     "不等于", "大于", "大于等于", "小于",
+                                     "小于等于", "包含",   "属于", "不属于"};
 
 } // namespace
 
@@ -37,10 +38,11 @@ TfrmGeneralQuery::TfrmGeneralQuery(QWidget* owner)
     TVxButton* btnOk = Button("btnOk", "确定(&O)");
     TVxButton* btnCancel = CancelButton("btnCancel", "取消(&C)");
 
-    setLayout(Column({TitlePanel(Make<QLabel>("lblTitle", "通用查询"), Make<QLabel>("lblTitleDetail", "构造通用查询条件")),
-                      Row({cboLogic, cboFieldName, cboCompare, Grow(fmCondition1), btnAddCondition}),
-                      Grow(Group("已设条件", Row({Grow(trvConditions), Column({btnDelCondition, Stretch})}))),
-                      Row({Stretch, btnOk, btnCancel})}));
+    setLayout(
+        Column({TitlePanel(Make<QLabel>("lblTitle", "通用查询"), Make<QLabel>("lblTitleDetail", "构造通用查询条件")),
+                Row({cboLogic, cboFieldName, cboCompare, Grow(fmCondition1), btnAddCondition}),
+                Grow(Group("已设条件", Row({Grow(trvConditions), Column({btnDelCondition, Stretch})}))),
+                Row({Stretch, btnOk, btnCancel})}));
     resize(620, 420);
 
     Connect(cboFieldName, &QComboBox::currentIndexChanged, this, &TfrmGeneralQuery::cboFieldNameChange);

@@ -22,7 +22,8 @@ void LogTiming(const QString& name, qint64 milliseconds, const QString& sql)
     const int level = IniFile(ExecutableIniPath()).ReadInteger("Custom", "LogLevel");
     if (level <= 0)
         return;
-    const QString timing = Text("[{}查询]：查询耗时：{}s", name, FormatFloatEx("#,##0.000", double(milliseconds) / 1000));
+    const QString timing =
+        Text("[{}查询]：查询耗时：{}s", name, FormatFloatEx("#,##0.000", double(milliseconds) / 1000));
     vxWriteLog(level < levelWithSql ? timing : Text("{}\r\n[{}查询]：SQL：{}", timing, name, sql));
 }
 
@@ -71,9 +72,8 @@ void ViewLoader::Load(TVxDataSet& dataSet, const std::function<void()>& work)
         return;
     const QScopedValueRollback loading(busy, true);
     const DisableControls quiet(dataSet);
-    const auto keepRow = qScopeGuard([&dataSet, position = dataSet.Position()] {
-        dataSet.MoveTo(position < dataSet.RecordCount() ? position : 0);
-    });
+    const auto keepRow = qScopeGuard(
+        [&dataSet, position = dataSet.Position()] { dataSet.MoveTo(position < dataSet.RecordCount() ? position : 0); });
     work();
 }
 
