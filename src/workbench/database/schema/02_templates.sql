@@ -49,3 +49,11 @@ create table tqueryfieldvalue (
     vc_value text,
     primary key (vc_field_name)
 );
+
+-- Who entered and who checked a change under review. The review records of a table tX stand in tcheckX, by this number.
+create table tcheck (
+    l_input_no integer,
+    l_input_operator integer default 0,
+    l_check_operator integer default 0,
+    primary key (l_input_no)
+);

@@ -1,0 +1,281 @@
+#include "sample_query_screen.h"
+
+#include "module/frame/query/condition_tree_view.h"
+#include "module/frame/query/view_export.h"
+#include "module/frame/sql/list_routines.h"
+#include "platform/base/ini_file.h"
+#include "platform/host/session.h"
+#include "platform/host/settings.h"
+#include "platform/widgets/timer.h"
+
+namespace {
+
+class QueryScreen : public QueryScreenTest
+{
+};
+
+TEST_F(QueryScreen, RefreshesOnTheSameRowButNotTooSoon)
+{
+    Query("edtUpTo", "20");
+    ClickRow(View().DBGridEh, 4);
+    Screenshot(screen.get(), "query_screen");
+    desk.Execute("delete from tsample where l_no = 20");
+    Wait(2);
+    Choose("btnRefresh");
+    EXPECT_EQ(desk.LastMessage(), "查询/刷新频率太高，请稍后再试！");
+    EXPECT_EQ(RowCount(), 20);
+
+    Wait(1);
+    Press(screen.get(), Qt::Key_F5);
+    EXPECT_EQ(RowCount(), 19);
+    EXPECT_EQ(View().DataSet()->Integer("l_no"), 5);
+
+    desk.OnDialog([](QDialog& viewer) {
+        EXPECT_EQ(viewer.windowTitle(), "查看器");
+        EXPECT_THAT(Find(&viewer, "moSQLText")->property("plainText").toString(), Contains(" and l_no <= 20"));
+    });
+    Press(screen.get(), QKeySequence("Ctrl+Alt+P"));
+}
+
+TEST_F(QueryScreen, WrapsTheBaseStatementInItsConditions)
+{
+    View().BaseSQL = "select * from tsample";
+    View().InitConditions = "l_no > 240";
+    View().Conditions = "c_side = 'B'";
+    EXPECT_EQ(View().GetSQLText(), " Select   L_NO, L_DATE, VC_NAME, C_SIDE   from (select * from tsample)"
+                                   "  where 1 = 1  and l_no > 240 and c_side = 'B'");
+    View().FLogName = "样例";
+    IniFile(ExecutableIniPath()).WriteString("Custom", "LogLevel", "3");
+    View().Query();
+    EXPECT_EQ(RowCount(), 5);
+    EXPECT_THAT(desk.log.Lines(), HasLine("[样例查询]：查询耗时：0.000s\r\n[样例查询]：SQL： Select "));
+
+    // The first refresh drops the initial conditions and takes the dialog's defaults, unseen.
+    Refresh();
+    EXPECT_EQ(View().WhereSQL, "l_no <= 999");
+    EXPECT_EQ(RowCount(), 125);
+
+    TVXTable table;
+    table.SetTableName("tsample");
+    View().SetDataSet(&table);
+    View().BaseSQL.clear();
+    View().Query();
+    EXPECT_EQ(table.RecordCount(), 125);
+}
+
+TEST_F(QueryScreen, ReportsWhatIsWrongAndCarriesOn)
+{
+    TVxDataSet plain;
+    TVXQuery query;
+    EXPECT_THAT([&] { View().SetDataSet(&plain); }, Raises("尚不支持当前类型的DataSet！"));
+    EXPECT_THAT([&] { screen->stepped->SetDataSet(&query); }, Raises("分批取数据模式下"));
+    EXPECT_THAT([&] { screen->stepped->Query(); }, Raises("请设置对应的DataSet！"));
+    EXPECT_THAT([] { TfmBaseViewData("fmLoose").InitViewData(); }, Raises("无法定位[fmLoose]所属的ParentFrom！"));
+
+    desk.FailStatements("tsample");
+    Query("edtUpTo", "5");
+    EXPECT_THAT(desk.LastMessage(), Contains("执行查询异常：模拟的数据库错误"));
+    desk.FailStatements({});
+    Refresh();
+    EXPECT_EQ(RowCount(), 5);
+}
+
+TEST_F(QueryScreen, WhatIsTypedMatchesOnlyItself)
+{
+    for (const char* page : {"直接", "分批"}) {
+        ChoosePage(screen.get(), page);
+        for (const QString text : {"x' or '1'='1", "a|b^c", "From x where"}) {
+            desk.Execute(Sql("update tsample set vc_name = {} where l_no = 7", text));
+            Query("edtName", text);
+            EXPECT_THAT(ColumnTexts(View().DBGridEh, "L_NO"), ElementsAre("7"));
+        }
+    }
+}
+
+TEST_F(QueryScreen, TheDialogGoesBackToItsLastValuesOrItsDefaults)
+{
+    Query("edtUpTo", "20");
+    Wait(3);
+    desk.OnDialog([](QDialog& dialog) {
+        Screenshot(&dialog, "view_query_dialog");
+        Type(&dialog, "edtUpTo", "30");
+        Press(&dialog, Qt::CTRL | Qt::Key_F11);
+        EXPECT_EQ(TextOf(&dialog, "edtUpTo"), "20");
+        Click(&dialog, "btnClear");
+        EXPECT_EQ(TextOf(&dialog, "edtUpTo"), "999");
+        Press(&dialog, Qt::CTRL | Qt::Key_Z);
+        EXPECT_EQ(TextOf(&dialog, "edtUpTo"), "");
+        Click(&dialog, "btnCancel");
+    });
+    Choose("btnQuery");
+    EXPECT_EQ(View().ConditionPackage(),
+              "<edtName>vc_name|0|</edtName><edtUpTo>l_no|5|20</edtUpTo><cboSide>c_side|0|</cboSide>");
+}
+
+TEST_F(QueryScreen, StepModeLoadsAPageAtATimeForEachView)
+{
+    ChoosePage(screen.get(), "分批");
+    Refresh();
+    EXPECT_EQ(RowCount(), 100);
+    ChoosePage(screen.get(), "倒序");
+    Refresh();
+    View().DataSet()->MoveTo(99);
+    EXPECT_EQ(RowCount(), 200);
+    EXPECT_EQ(View().DataSet()->Integer("l_no"), 151);
+
+    ChoosePage(screen.get(), "分批");
+    Choose("spbNext");
+    EXPECT_EQ(RowCount(), 200);
+    EXPECT_EQ(CellText(View().DBGridEh, 199, "VC_NAME"), "row 200");
+    Screenshot(screen.get(), "query_screen_stepped");
+    Choose("spbNextAll");
+    EXPECT_EQ(RowCount(), 250);
+    EXPECT_FALSE(View().HasMoreRows());
+
+    Query("edtUpTo", "2");
+    EXPECT_THAT(ColumnTexts(View().DBGridEh, "L_NO"), ElementsAre("1", "2"));
+}
+
+TEST_F(QueryScreen, AFailedPageIsReportedAndCanBeTriedAgain)
+{
+    ChoosePage(screen.get(), "分批");
+    Refresh();
+    for (const auto& [button, before, after] : {std::tuple{"spbNext", 100, 200}, {"spbNextAll", 200, 250}}) {
+        desk.prompts.shown.clear();
+        desk.ReplyOnce("svc_executesql", ServiceReply::Failure(-1, "超时"));
+        Choose(button);
+        EXPECT_THAT(desk.LastMessage(), Contains("超时"));
+        EXPECT_EQ(RowCount(), before);
+        Choose(button);
+        EXPECT_EQ(RowCount(), after);
+    }
+}
+
+TEST_F(QueryScreen, OnlyThePageInFrontRefreshesItself)
+{
+    desk.SetParameter(param::AutoRefreshAllowed, "1");
+    Reopen();
+    Choose("chkAutoRefresh");
+    Enter(screen.get(), "edtAutoRefresh", "");
+    EXPECT_EQ(desk.LastMessage(), "刷新时间必须为数字类型");
+    Enter(screen.get(), "edtAutoRefresh", "4");
+    Choose("btnSaveRfresh");
+
+    desk.SetParameter(param::MinRefreshSeconds, "5");
+    Reopen();
+    TTimer* timer = screen->direct->TimerAutoRefresh;
+    EXPECT_EQ(timer->Interval(), 5000);
+    timer->Tick();
+    EXPECT_EQ(RowCount(), 250);
+
+    desk.Execute("delete from tsample");
+    Wait(2);
+    timer->Tick();
+    ChoosePage(screen.get(), "分批");
+    EXPECT_FALSE(View().AutoRefresh());
+    Wait(5);
+    timer->Tick();
+    ChoosePage(screen.get(), "直接");
+    EXPECT_EQ(RowCount(), 250);
+    timer->Tick();
+    EXPECT_EQ(RowCount(), 0);
+
+    desk.SetParameter(param::AutoRefreshAllowed, "0");
+    Reopen();
+    EXPECT_FALSE(View().AutoRefresh());
+    EXPECT_FALSE(Find(screen.get(), "pnlOptAutoRefresh")->isVisible());
+}
+
+TEST_F(QueryScreen, PrintsUnderTheOperatorsTitleAGroupAtATime)
+{
+    Choose("btnPrint");
+    EXPECT_EQ(desk.LastMessage(), "请点击刷新后再执行打印操作！");
+    Query("edtUpTo", "3");
+    desk.prompts.texts = {"旧", "Q1's"};
+    Choose("btnTitle");
+    Choose("btnTitle");
+
+    View().Output.PrintGroupFields = {{"c_side", true}};
+    View().Output.PrintGroupValues = {{"x') or ('1'='1"}, {"S"}, {"B"}};
+    Choose("btnPrint");
+    ASSERT_THAT(desk.printers.jobs, SizeIs(2));
+    const QString page = PdfText(desk.printers.jobs.first()).remove(u' ');
+    for (const char* text : {"Q1's", "row2", "打印人:林晓舟", "打印日期:2026-03-11"})
+        EXPECT_THAT(page, Contains(text));
+    EXPECT_THAT(page, Not(Contains("row1")));
+    EXPECT_EQ(RowCount(), 3);
+
+    desk.OnDialog([&](QDialog&) { EXPECT_EQ(RowCount(), 1); });
+    Choose("btnPreview");
+}
+
+TEST_F(QueryScreen, ExportsEachGroupIntoTheInstallationsFolder)
+{
+    desk.SetParameter(40705, R"(\Exp\#DATE#)");
+    EXPECT_EQ(ExportFolder(), "/exp/20260311/");
+    desk.SetParameter(40705, "-1");
+    const QString folder = desk.Path("导出文件/20260311/");
+
+    desk.Execute("update tsample set vc_name = '/../x' where l_no = 1");
+    Query("edtUpTo", "3");
+    View().ShowExportDlg = false;
+    View().Output.PrintGroupFields = {{"vc_name", true}, {"l_no"}};
+    View().Output.PrintGroupValues = {{"/../x", "1"}, {"row 2", "2"}, {"row 2", "3"}};
+    desk.prompts.files = {folder + "a.txt", folder + "b.txt"};
+    Choose("btnExport");
+    EXPECT_THAT(desk.prompts.proposedFiles, ElementsAre(folder + "样例.txt"));
+    EXPECT_THAT(QDir(folder).entryList(QDir::Files), ElementsAre("a__.._x1.txt", "a_row 22.txt"));
+
+    QDir(folder).mkdir("b_row 22.txt");
+    Choose("btnExport");
+    EXPECT_THAT(OpenSQLList("select l_type, vc_title, vc_text from toperatelog"),
+                ElementsAre("9|样例.txt导出|1001导出了样例.txt,查询条件:,导出时间:2026-03-11 10:00:03,数据量:3"));
+}
+
+TEST_F(QueryScreen, TheGeneralQueryNestsConditions)
+{
+    desk.Execute("delete from tqueryfieldvalue");
+    desk.Insert("tqueryfieldvalue", {{"vc_field_name", "C_SIDE"}, {"c_source_type", "1"}, {"vc_value", "B:买;S:卖"}});
+    View().QueryTemplate.sql = View().BaseSQL;
+    Query("edtUpTo", "2");
+
+    desk.OnDialog([&](QDialog& dialog) {
+        const auto add = [&](const char* logic, const char* field, const char* comparison, const char* value) {
+            Find<QComboBox>(&dialog, "cboLogic")->setCurrentText(logic);
+            Find<QComboBox>(&dialog, "cboFieldName")->setCurrentText(field);
+            Find<QComboBox>(&dialog, "cboCompare")->setCurrentText(comparison);
+            if (auto* list = Find<Tvxcheckcombo>(&dialog, "chkcontrol"); list->isVisible())
+                list->SetValue(value);
+            else
+                Type(&dialog, "edtcontrol", value);
+            Click(&dialog, "btnAddCondition");
+        };
+        add("并且", "序号", "小于", "");
+        EXPECT_EQ(desk.LastMessage(), "请为当前条件项设置数值条件！");
+        add("并且", "方向", "属于", "S");
+        add("并且", "序号", "小于", "5");
+        add("并且", "基金名称", "包含", "row 24");
+        add("或者", "日期", "小于", "20260301");
+
+        auto* tree = Find<ConditionTreeView>(&dialog, "trvConditions");
+        QTreeWidgetItem* name = tree->topLevelItem(2);
+        tree->Move(name, tree->topLevelItem(1));
+        tree->Move(tree->topLevelItem(1), name);
+        QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, tree->visualItemRect(name).topLeft() + QPoint(8, 8));
+        Screenshot(&dialog, "general_query");
+        tree->setCurrentItem(tree->topLevelItem(2));
+        desk.Answer(true);
+        Click(&dialog, "btnDelCondition");
+        Click(&dialog, "btnOk");
+    });
+    Find<QAction>(screen.get(), "mnuGeneralQuery")->trigger();
+    EXPECT_EQ(View().WhereSQL, "((C_SIDE in ('S'))\r\n AND ((L_NO < 5) OR (VC_NAME like 'row 24%')))");
+    EXPECT_THAT(ColumnTexts(View().DBGridEh, "L_NO"), ElementsAre("2", "4", "24", "240", "242", "244", "246", "248"));
+    EXPECT_FALSE(View().QueryTemplate.queryHis);
+
+    Wait(3);
+    desk.OnDialog([](QDialog& dialog) { EXPECT_EQ(TextOf(&dialog, "edtUpTo"), "2"); });
+    Choose("btnQuery");
+}
+
+} // namespace
