@@ -63,6 +63,8 @@ TfrmBaseMgntQryTemplate::TfrmBaseMgntQryTemplate(const QString& name)
     setLayout(Column(
         {TitlePanel(lblTitle, lblTitleDetail), pnlClient, pnlFavorite, Row({spbFav, Stretch, btnOk, btnCancel})}));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // Room for a fund's name in each of two columns, and for the favourites without the dialog growing wider.
+    pnlClient->layout()->addItem(new QSpacerItem(520, 0, QSizePolicy::Minimum, QSizePolicy::Fixed));
     pnlFavorite->hide();
 
     OnClick(spbFav, this, &TfrmBaseMgntQryTemplate::spbFavClick);
