@@ -1,0 +1,104 @@
+#include "module/reportgrid/view/editor_control.h"
+
+#include "module/reportgrid/model/cell_values.h"
+#include "module/reportgrid/view/inplace_edit.h"
+#include "module/reportgrid/view/zt_grid.h"
+
+namespace reportgrid {
+
+bool EditorControl::AlwaysShown() const
+{
+    return grid.Model().sheet.settings.Has(goAlwaysShowEditor);
+}
+
+void EditorControl::OpenEditor()
+{
+    const TGridCoord current = grid.Model().Current();
+    if (const TGridCoord first = grid.Scroller().First(); current.X < first.X || current.Y < first.Y)
+        grid.Scroller().ScrollTo(current);
+    editorMode = true;
+    Update();
+}
+
+void EditorControl::CloseEditor()
+{
+    editorMode = false;
+    Commit();
+}
+
+void EditorControl::Toggle()
+{
+    if (AlwaysShown())
+        return;
+    if (Showing())
+        CloseEditor();
+    else
+        OpenEditor();
+}
+
+void EditorControl::Finish()
+{
+    editorMode = AlwaysShown();
+    Commit();
+}
+
+void EditorControl::Update()
+{
+    const TGridRect block = grid.Model().CurrentBlock();
+    if (cell != block.TopLeft() || !grid.CanShowEditor())
+        Commit();
+    if (!grid.CanShowEditor())
+        return;
+
+    if (!edit)
+        edit = grid.CreateInplaceEdit();
+    if (!cell) {
+        edit->LoadCell();
+        cell = block.TopLeft();
+        grid.viewport()->update();
+    }
+    // Scrolled out of view it shrinks to nothing, and so keeps the focus and its text.
+    const QRect area = grid.Geometry().RangePixelRect(block);
+    edit->setGeometry(area.isEmpty() ? QRect() : area.adjusted(2, 2, -2, -2));
+    edit->show();
+    if (grid.hasFocus())
+        edit->setFocus();
+}
+
+void EditorControl::Commit()
+{
+    // Forgotten first: a message box takes the focus, which would ask for the same again.
+    const std::optional<TGridCoord> edited = std::exchange(cell, std::nullopt);
+    if (!edited)
+        return;
+    const std::optional<QString> value = edit->Value();
+    const QString text = value.value_or(edit->toPlainText());
+    if (edit->hasFocus()) {
+        const QScopedValueRollback keepClosed(editorMode, false);
+        grid.setFocus();
+    }
+    edit->hide();
+    grid.viewport()->update();
+
+    if (value)
+        SetEditText(grid.Model(), *edited, *value);
+    else
+        edit->ValidateError();
+    grid.Model().events.OnHideEdit(edited->X, edited->Y, text);
+}
+
+void EditorControl::FocusLeft()
+{
+    grid.viewport()->update();
+    if (cell && !grid.HasFocus() && !AlwaysShown())
+        CloseEditor();
+}
+
+void EditorControl::Dispose()
+{
+    editorMode = false;
+    cell.reset();
+    delete std::exchange(edit, nullptr);
+}
+
+} // namespace reportgrid

@@ -1,0 +1,20 @@
+#pragma once
+
+// What the keys do in a grid.
+
+#include <QKeyEvent>
+
+namespace reportgrid {
+
+class TCustomZTGrid;
+
+/// Moves, selects, scrolls, clears, and opens or closes the editor. Gives whether the key was used.
+bool KeyDown(TCustomZTGrid& grid, int key, Qt::KeyboardModifiers modifiers);
+
+/// Opens the editor and types into it; "\b" is Backspace.
+bool TypeInto(TCustomZTGrid& grid, const QString& text);
+
+/// A character rather than a command.
+bool IsTypedText(const QKeyEvent& event);
+
+} // namespace reportgrid

@@ -1,0 +1,280 @@
+#include "grid_window.h"
+#include "module/reportgrid/model/cell_ranges.h"
+#include "module/reportgrid/paint/cell_painter.h"
+#include "module/reportgrid/paint/drawing.h"
+#include "module/reportgrid/view/grid_clipboard.h"
+
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
+#include <QScrollBar>
+
+namespace reportgrid {
+namespace {
+
+class GridWindow : public WindowTest
+{
+protected:
+    TColor ColorAt(QPoint point) { return ToTColor(window.viewport()->grab().toImage().pixelColor(point)); }
+
+    QMenu* RightClickOn(TGridCoord cell)
+    {
+        QTest::mousePress(window.viewport(), Qt::RightButton, {}, At(cell));
+        QTest::mouseRelease(window.viewport(), Qt::RightButton, {}, At(cell));
+        auto* menu = window.findChild<QMenu*>("pmGrid");
+        if (menu)
+            menu->close();
+        return menu;
+    }
+
+    void Choose(TGridCoord cell, const QString& caption)
+    {
+        for (QAction* item : RightClickOn(cell)->findChildren<QAction*>()) {
+            if (item->text() == caption)
+                return item->trigger();
+        }
+        FAIL() << caption.toStdString();
+    }
+};
+
+TEST_F(GridWindow, KeysMoveByBlocksAndPassOverWhatIsHidden)
+{
+    MergeCells(grid, {2, 2, 3, 3}, false);
+    grid.SetSize(Axis::Row, 5, -1);
+    grid.SetSize(Axis::Row, 8, -1);
+    sheet.Lines(Axis::Col).SetTabStop(5, false);
+    constexpr auto none = Qt::NoModifier, shift = Qt::ShiftModifier, control = Qt::ControlModifier;
+    const std::tuple<TGridCoord, Qt::Key, Qt::KeyboardModifier, TGridRect> cases[] = {
+        {{2, 2}, Qt::Key_Right, none, {4, 2, 4, 2}},    {{2, 2}, Qt::Key_Down, none, {2, 4, 2, 4}},
+        {{4, 3}, Qt::Key_Left, none, {2, 2, 3, 3}},     {{1, 4}, Qt::Key_Down, none, {1, 6, 1, 6}},
+        {{1, 7}, Qt::Key_Down, none, {1, 7, 1, 7}},     {{1, 1}, Qt::Key_Up, none, {1, 1, 1, 1}},
+        {{4, 1}, Qt::Key_Tab, none, {6, 1, 6, 1}},      {{6, 1}, Qt::Key_Tab, none, {6, 1, 6, 1}},
+        {{6, 1}, Qt::Key_Backtab, shift, {4, 1, 4, 1}}, {{4, 4}, Qt::Key_Home, none, {1, 4, 1, 4}},
+        {{4, 4}, Qt::Key_End, control, {6, 7, 6, 7}},   {{4, 4}, Qt::Key_Home, control, {1, 1, 1, 1}},
+        {{1, 2}, Qt::Key_Right, shift, {1, 2, 3, 3}},   {{4, 4}, Qt::Key_End, shift, {4, 4, 6, 4}},
+    };
+    for (const auto& [from, key, modifier, selected] : cases) {
+        grid.FocusCell(from);
+        Key(key, modifier);
+        EXPECT_EQ(grid.Selection(), selected) << QKeySequence(modifier | key).toString().toStdString();
+        EXPECT_EQ(grid.Current(), selected.TopLeft());
+    }
+
+    sheet[{5, 4}].ForeText = "x";
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(sheet.GetForeText(5, 4), "");
+    grid.events.OnSelectCell = [](int, int row, bool& allowed) { allowed = row != 6; };
+    Key(Qt::Key_Down);
+    EXPECT_EQ(grid.Current(), (TGridCoord{4, 4}));
+}
+
+TEST_F(GridWindow, ScrollsUnderItsFrozenRows)
+{
+    EXPECT_FALSE(window.verticalScrollBar()->isVisible());
+    grid.SetCount(Axis::Row, 101);
+    grid.SetFixed(Axis::Row, 1);
+    Settle();
+    const int page = window.Geometry().VisibleCount(Axis::Row);
+    const QRect frozen = RectOf({1, 1});
+    const auto top = [&] { return window.Scroller().First().Y; };
+
+    Key(Qt::Key_PageDown);
+    EXPECT_EQ(grid.Current().Y, 2 + page);
+    EXPECT_EQ(top(), 3);
+    EXPECT_TRUE(RectOf({1, 2}).isEmpty());
+    EXPECT_EQ(RectOf({1, 1}), frozen);
+    Key(Qt::Key_PageUp);
+    EXPECT_EQ(top(), 2);
+
+    QScrollBar* bar = window.verticalScrollBar();
+    bar->triggerAction(QScrollBar::SliderPageStepAdd);
+    Key(Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(top(), 3 + page);
+    bar->triggerAction(QScrollBar::SliderToMaximum);
+    bar->triggerAction(QScrollBar::SliderSingleStepAdd);
+    EXPECT_EQ(top(), 101 - page);
+    EXPECT_EQ(bar->value(), 127);
+
+    bar->setSliderDown(true);
+    bar->setSliderPosition(0);
+    EXPECT_EQ(top(), 101 - page);
+    bar->setSliderDown(false);
+    EXPECT_EQ(top(), 2);
+
+    // Held below the window, the mouse extends the selection a row at a time.
+    QTest::mousePress(window.viewport(), Qt::LeftButton, {}, At({2, 3}));
+    QTest::mouseMove(window.viewport(), {At({2, 3}).x(), 900});
+    const int reached = grid.Selection().Bottom;
+    QMetaObject::invokeMethod(Find<QTimer>(&window, "tmrAutoScroll"), "timeout");
+    EXPECT_EQ(grid.Selection(), (TGridRect{2, 3, 2, reached + 1}));
+    QTest::mouseRelease(window.viewport(), Qt::LeftButton, {}, {At({2, 1}).x(), 900});
+    EXPECT_FALSE(Find<QTimer>(&window, "tmrAutoScroll")->isActive());
+
+    grid.SetCount(Axis::Col, 2);
+    grid.SetSize(Axis::Col, 1, 2000);
+    window.horizontalScrollBar()->setValue(50);
+    EXPECT_EQ(RectOf({1, 1}).x(), frozen.x() - 50);
+}
+
+TEST_F(GridWindow, ClicksSelectWholeBlocks)
+{
+    grid.SetFixed(Axis::Col, 1);
+    MergeCells(grid, {3, 3, 4, 4}, false);
+    const std::tuple<TGridCoord, Qt::KeyboardModifier, TGridRect> clicks[] = {
+        {{4, 4}, Qt::NoModifier, {3, 3, 4, 4}}, {{1, 1}, Qt::NoModifier, {3, 3, 4, 4}},
+        {{1, 0}, Qt::NoModifier, {3, 3, 4, 4}}, {{6, 6}, Qt::ShiftModifier, {3, 3, 6, 6}},
+        {{3, 0}, Qt::NoModifier, {3, 1, 4, 8}}, {{6, 0}, Qt::ShiftModifier, {3, 1, 6, 8}},
+        {{0, 4}, Qt::NoModifier, {2, 3, 6, 4}}, {{0, 0}, Qt::NoModifier, {2, 1, 6, 8}},
+    };
+    for (const auto& [cell, modifier, selected] : clicks) {
+        ClickOn(cell, modifier);
+        EXPECT_EQ(grid.Selection(), selected) << cell.X << "," << cell.Y;
+    }
+    Drag(At({6, 6}), At({4, 4}));
+    EXPECT_EQ(grid.Selection(), (TGridRect{3, 3, 6, 6}));
+    EXPECT_EQ(grid.Current(), (TGridCoord{6, 6}));
+
+    QWheelEvent wheel(At({2, 2}), {}, {}, {0, -120}, {}, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(window.viewport(), &wheel);
+    EXPECT_EQ(grid.Selection(), (TGridRect{6, 7, 6, 7}));
+    AddOptions(goRowSelect);
+    EXPECT_EQ(grid.Selection(), (TGridRect{2, 7, 6, 7}));
+}
+
+TEST_F(GridWindow, LinesAreDraggedAmongTheTitles)
+{
+    const auto size = [&](Axis axis, int index) { return sheet.Lines(axis).Size(index); };
+    const auto dragEdge = [&](TGridCoord cell, QPoint by) {
+        const QPoint edge =
+            by.x() ? QPoint(RectOf(cell).right(), At(cell).y()) : QPoint(At(cell).x(), RectOf(cell).bottom());
+        Drag(edge, edge + by);
+    };
+    sheet.Lines(Axis::Col).SetSizable(4, false);
+    dragEdge({2, 0}, {25, 0});
+    dragEdge({0, 3}, {0, -40});
+    dragEdge({4, 0}, {10, 0});
+    dragEdge({0, 0}, {10, 0});
+    dragEdge({5, 6}, {0, 10});
+    EXPECT_THAT(
+        (QList{size(Axis::Col, 2), size(Axis::Row, 3), size(Axis::Col, 4), size(Axis::Col, 0), size(Axis::Row, 6)}),
+        ElementsAre(105, -1, 80, 80, 22));
+
+    grid.Set(&GridSettings::ClientSizeable, true);
+    dragEdge({1, 5}, {0, 10});
+    EXPECT_EQ(size(Axis::Row, 5), 32);
+}
+
+TEST_F(GridWindow, InDesignStateItOnlyLetsLinesBeDragged)
+{
+    TZTGrid designed(nullptr, ComponentState::Designing);
+    int changes = 0;
+    designed.Model().events.OnDesignChanged = [&] { ++changes; };
+    designed.show();
+    QTest::mouseClick(designed.viewport(), Qt::LeftButton, {}, At({2, 2}));
+    QTest::mousePress(designed.viewport(), Qt::LeftButton, {}, {161, 5});
+    QTest::mouseRelease(designed.viewport(), Qt::LeftButton, {}, {171, 5});
+    EXPECT_EQ(designed.Model().Current(), (TGridCoord{1, 1}));
+    EXPECT_EQ(designed.Model().sheet.Lines(Axis::Col).Size(1), 90);
+    EXPECT_EQ(changes, 1);
+
+    window.SetColCount(300);
+    designed.SetColCount(300);
+    EXPECT_THAT(desk.Messages(), ElementsAre("网格列数不能超过256。"));
+}
+
+TEST_F(GridWindow, TheFrameMovesAndCopiesAndItsHandleFills)
+{
+    const GridSettings settings = sheet.settings;
+    grid.Load(SheetOf("a...../....../......"));
+    sheet.settings = settings;
+    MergeCells(grid, {1, 1, 2, 1}, false);
+    const auto frame = [&] { return RectOf(grid.Current()).topLeft() + QPoint(20, -2); };
+
+    Drag(frame(), At({1, 2}));
+    EXPECT_EQ(PictureOf(sheet), "....../a...../......");
+    Drag(frame(), At({1, 3}), Qt::ControlModifier);
+    EXPECT_EQ(PictureOf(sheet), "....../a...../a.....");
+    Drag(frame(), At({6, 3}));
+    EXPECT_EQ(grid.Selection(), (TGridRect{1, 3, 2, 3})) << "it would have left the grid";
+
+    Drag(RectOf({2, 3}).bottomRight() + QPoint(2, 2), At({5, 3}));
+    EXPECT_EQ(PictureOf(sheet), "....../a...../a.a.a.");
+    EXPECT_EQ(grid.Selection(), (TGridRect{1, 3, 6, 3}));
+    EXPECT_THAT(BlocksOf(sheet), SizeIs(4));
+    EXPECT_THAT(desk.Messages(), IsEmpty());
+}
+
+TEST_F(GridWindow, ABlockTravelsToAnotherGridWithItsFormatsAndMerges)
+{
+    EXPECT_EQ(RightClickOn({2, 2}), nullptr) << "only a designer is offered the menu";
+    grid.Set(&GridPreferences::DesignerMode, true);
+    CopyCellProps({.Color = 0x00FFFF, .FontName = "黑体", .ForeText = "合计"}, sheet[{2, 2}]);
+    MergeCells(grid, {2, 2, 3, 2}, false);
+    const TCellInfo copied = sheet[{2, 2}];
+    grid.Select({2, 2, 3, 3});
+    Choose({3, 3}, "剪切(&T)");
+    EXPECT_TRUE(IsBlank(sheet, sheet.DataCells()));
+
+    GridModel other;
+    PasteFromClipboard(other, {3, 1});
+    EXPECT_THAT(BlocksOf(other.sheet), ElementsAre(TGridRect{3, 1, 4, 1}));
+    other.sheet[{3, 1}].MergeRect = copied.MergeRect;
+    EXPECT_TRUE((other.sheet[{3, 1}] == copied));
+
+    Choose({5, 5}, "粘贴(&P)");
+    Choose({1, 1}, "插入整行");
+    Choose({1, 1}, "删除整列");
+    EXPECT_THAT(BlocksOf(sheet), ElementsAre(TGridRect{4, 6, 5, 6}));
+
+    sheet[{1, 1}].ReadOnly = true;
+    Choose({1, 1}, "剪切(&T)");
+    EXPECT_EQ(desk.LastMessage(), "不能对含有只读单元格的区域进行剪切操作。");
+
+    auto* broken = new QMimeData;
+    broken->setData(clipboardFormat, QApplication::clipboard()->mimeData()->data(clipboardFormat).chopped(9));
+    QApplication::clipboard()->setMimeData(broken);
+    Choose({2, 2}, "粘贴(&P)");
+    EXPECT_THAT(BlocksOf(sheet), SizeIs(1));
+
+    grid.Set(&GridSettings::Options, defaultOptions);
+    QStringList enabled;
+    for (const QAction* item : RightClickOn({2, 2})->actions()) {
+        if (item->isEnabled() && !item->isSeparator())
+            enabled << item->text();
+    }
+    EXPECT_THAT(enabled, ElementsAre("复制(&C)"));
+}
+
+TEST_F(GridWindow, PaintsStripesSelectionLinesAndBorders)
+{
+    sheet[{2, 2}].Color = 0x0000FF;
+    MergeCells(grid, {3, 3, 4, 3}, false);
+    CopyCellProps({.DrawBottom = true, .ForeText = "key", .BackText = "#MCname"}, sheet[{1, 5}]);
+    CopyCellProps({.BackText = "#MCunseen", .SplitFlowTo = splitTopLeft, .SplitNumbers = 3}, sheet[{2, 5}]);
+    QSet<QString> macros;
+    grid.events.OnParseCellMacro = [&](int, int, const QString& flag, const QString& content, QString& fore, QString&) {
+        macros << flag + "|" + content;
+        fore = "名称 gy";
+    };
+    grid.Select({5, 6, 6, 7});
+    Screenshot(&window, "reportgrid_window");
+
+    EXPECT_EQ(ColorAt(At({1, 3})), clWhite);
+    EXPECT_EQ(ColorAt(At({1, 4})), 16315631u);
+    EXPECT_EQ(ColorAt(At({2, 2})), 0x0000FFu);
+    EXPECT_EQ(ColorAt(At({5, 6})), 16315631u) << "the current cell is not highlighted";
+    EXPECT_EQ(ColorAt(At({6, 7})), clBlack);
+    EXPECT_EQ(ColorAt(RectOf({2, 3}).topRight() + QPoint(1, 5)), clSilver);
+    EXPECT_EQ(ColorAt(RectOf({3, 3}).topRight() + QPoint(1, 5)), clWhite) << "no line runs through a block";
+    EXPECT_EQ(ColorAt(RectOf({1, 5}).bottomLeft() + QPoint(5, 1)), clBlack);
+    EXPECT_THAT(macros, ElementsAre("#MC|name"));
+    EXPECT_EQ(sheet.GetForeText(1, 5), "名称 gy");
+
+    EXPECT_THAT(
+        SplitLinePoints({.SplitFlowTo = splitTopRight, .SplitNumbers = 5}, {0, 0, 90, 30}),
+        ElementsAre(QPoint(90, 0), QPoint(60, 30), QPoint(0, 10), QPoint(30, 30), QPoint(0, 20), QPoint(0, 30)));
+    EXPECT_THAT(SplitLinePoints({.SplitFlowTo = 4, .SplitNumbers = 1}, {0, 0, 90, 30}), IsEmpty());
+}
+
+} // namespace
+} // namespace reportgrid
