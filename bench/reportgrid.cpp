@@ -5,6 +5,7 @@
 #include "support/figures.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 namespace {
 
@@ -48,6 +49,10 @@ void FillAndPaginate(const TVxDataSet& deals)
 
 // Ten times the records may take twelve times as long.
 const bench::Figure reportGrowth("report-growth", 12, [] {
+    // The small report's memory stays with the process between rounds. The large one's must too, or only it would
+    // pay for fresh pages each time.
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
     TVxDataSet many;
     TVxDataSet few;
     many.Load(Deals(10'000));

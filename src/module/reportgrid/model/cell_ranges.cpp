@@ -7,7 +7,7 @@
 namespace reportgrid {
 namespace {
 
-/// Part of it would scroll away from the rest. Among the frozen cells of the other axis that is allowed.
+/// Some of it would scroll away from the rest. Among the frozen cells of the other axis that is allowed.
 bool StraddlesFrozenEdge(const Sheet& sheet, const TGridRect& rect)
 {
     return std::ranges::any_of(bothAxes, [&](Axis axis) {
