@@ -2,7 +2,6 @@
 
 #include "platform/host/library.h"
 #include "support/user.h"
-#include "workbench/services/service.h"
 
 #include <QDir>
 
@@ -72,7 +71,7 @@ void Desk::Insert(const QString& table, const FieldValues& values)
             [&](const auto& other) { return other.first.compare(value.first, Qt::CaseInsensitive) == 0; });
         distinct << value;
     }
-    Execute(workbench::InsertSql(table, distinct));
+    Execute(InsertSql(table, distinct));
 }
 
 void Desk::AddInstruction(const TestInstruction& instruction)

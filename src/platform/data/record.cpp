@@ -1,8 +1,19 @@
 #include "platform/data/record.h"
 
 #include "platform/base/error.h"
-#include "platform/base/text.h"
+#include "platform/base/sql.h"
 #include "platform/data/result_table.h"
+
+namespace {
+
+QString Literal(const Value& value)
+{
+    if (value.IsNull())
+        return "null";
+    return value.IsText() ? QuotedStr(value.AsString()) : value.AsString();
+}
+
+} // namespace
 
 ResultTable::ResultTable(Rows loaded) : rows(std::move(loaded))
 {
@@ -65,4 +76,15 @@ QList<Record> Records(Rows rows)
     for (int row = 0; row < table->rows.Count(); ++row)
         records << Record(table, row);
     return records;
+}
+
+QString InsertSql(const QString& table, const FieldValues& values)
+{
+    QStringList fields;
+    QStringList literals;
+    for (const auto& [field, value] : values) {
+        fields << field;
+        literals << Literal(value);
+    }
+    return Text("insert into {} ({}) values ({})", table, fields.join(", "), literals.join(", "));
 }

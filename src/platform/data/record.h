@@ -53,5 +53,8 @@ using Calculation = std::function<Value(const Record&)>;
 /// Field names with values: `{{"l_date", date}, {"l_serial_no", 7}}`.
 using FieldValues = QList<std::pair<QString, Value>>;
 
+/// "insert into table (fields) values (literals)"
+QString InsertSql(const QString& table, const FieldValues& values);
+
 /// The key values by which a row is found again after a reload.
 using TKeyFields = FieldValues;

@@ -32,6 +32,18 @@ void AppMsgStop(const QString& text)
     ShowPrompt({Prompt::Kind::Stop, text});
 }
 
+bool Refuse(const QString& reason)
+{
+    AppMsgBox(reason);
+    return false;
+}
+
+bool RefuseWithWarning(const QString& reason)
+{
+    AppMsgWarn(reason);
+    return false;
+}
+
 bool AppMsgYesNo(int defaultButton, const QString& text)
 {
     return ShowPrompt({.kind = Prompt::Kind::YesNo, .text = text, .defaultButton = defaultButton});

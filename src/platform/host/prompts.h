@@ -36,6 +36,10 @@ void AppMsgBox(const QString& text);
 void AppMsgWarn(const QString& text);
 void AppMsgStop(const QString& text);
 
+// Show why something cannot be done and return false: `return amount > 0 || Refuse("...");`
+bool Refuse(const QString& reason);
+bool RefuseWithWarning(const QString& reason);
+
 /// `defaultButton` is 1 for yes, 2 for no.
 bool AppMsgYesNo(int defaultButton, const QString& text);
 

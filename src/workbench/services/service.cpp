@@ -11,13 +11,6 @@ QHash<QString, Service>& Registered()
     return services;
 }
 
-QString Literal(const Value& value)
-{
-    if (value.IsNull())
-        return "null";
-    return value.IsText() ? QuotedStr(value.AsString()) : value.AsString();
-}
-
 /// Carries a service's own negative reply out of its transaction.
 struct Undo
 {
@@ -70,17 +63,6 @@ ServiceReply Dispatch(Database& db, const QString& name, const QString& request)
         return ServiceReply::Failure(-1, ErrorText(error));
     }
     return reply;
-}
-
-QString InsertSql(const QString& table, const FieldValues& values)
-{
-    QStringList fields;
-    QStringList literals;
-    for (const auto& [field, value] : values) {
-        fields << field;
-        literals << Literal(value);
-    }
-    return Text("insert into {} ({}) values ({})", table, fields.join(", "), literals.join(", "));
 }
 
 } // namespace workbench

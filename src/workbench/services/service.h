@@ -46,7 +46,4 @@ struct ServiceTable
 /// Runs the named service in one transaction. An unknown name is a failure like any other.
 ServiceReply Dispatch(Database& db, const QString& name, const QString& request);
 
-/// "insert into table (fields) values (literals)"
-QString InsertSql(const QString& table, const FieldValues& values);
-
 } // namespace workbench

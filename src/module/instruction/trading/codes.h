@@ -114,6 +114,11 @@ constexpr const char* ShanghaiConnect = "n";
 constexpr const char* ShenzhenConnect = "o";
 } // namespace MarketNo
 
+/// c_stock_type
+namespace StockType {
+constexpr const char* BondForward = "41";
+} // namespace StockType
+
 /// c_stock_target_type: the figure by which an instruction is complete.
 namespace StockTarget {
 constexpr const char* Balance = "1";

@@ -19,7 +19,7 @@ constexpr ReportedService completion = {
     .unknownReply = "成交置完成未知返回:",
 };
 
-int Refuse(const QString& reason)
+int RefuseCompletion(const QString& reason)
 {
     AppMsgBox(reason);
     return -1;
@@ -49,11 +49,11 @@ DealOutcome AskAboutWarning(const QString& riskMessage, const DealRiskSubject& s
 int DealCompleteInstr(int number, int modifyNumber, const QString& businClass, const QString& direction)
 {
     if (number == 0 || modifyNumber == 0)
-        return Refuse("未指定指令序号或指令修改序号!");
+        return RefuseCompletion("未指定指令序号或指令修改序号!");
     if (businClass.isEmpty())
-        return Refuse("未指定业务类型!");
+        return RefuseCompletion("未指定业务类型!");
     if (direction.isEmpty())
-        return Refuse("未指定委托方向!");
+        return RefuseCompletion("未指定委托方向!");
 
     TvxPackage request;
     request.Add("l_daily_instruction_no", number).Add("l_index_daily_modify", modifyNumber);

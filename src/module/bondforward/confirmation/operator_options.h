@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/host/settings.h"
+
+namespace bondforward {
+
+/// An entry of the operator configuration.
+struct OperatorOption
+{
+    const char* section;
+    const char* key;
+    const char* fallback;
+
+    QString Read() const { return vxGetOpConfig(section, key, fallback); }
+    bool IsOn() const { return Read() == "1"; }
+    void Write(const QString& value) const { vxSetOpConfig(section, key, value); }
+};
+
+/// Those that this module reads. The options dialog stores further ones for the host's other modules.
+namespace option {
+inline constexpr OperatorOption ShowHisRealDeal{"OutMarket", "ShowHisRealDeal", "0"};
+inline constexpr OperatorOption DirectCashTransfer{"OutMarket", "DirectCashTransfer", "1"};
+inline constexpr OperatorOption RiskBtnFocus{"Instruction_Direct", "RiskBtnFocus", "1"}; ///< 1 continue, 2 cancel
+
+/// The percent above which an instruction may be set complete...
+inline constexpr OperatorOption CompletePercent{"CDBTrade", "edtCompletePercent", "99.99"};
+
+/// ...and above which that is offered: the same entry, but offered from the first deal on until the operator sets it.
+inline constexpr OperatorOption OfferCompletePercent{"CDBTrade", "edtCompletePercent", "0"};
+} // namespace option
+
+} // namespace bondforward
