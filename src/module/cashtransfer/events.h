@@ -68,4 +68,13 @@ struct Events
     std::function<ServiceReply(const QString& service, const QString& request)> onCallService;
 };
 
+/// The event, ready to be called; raises the text when it is not assigned.
+template <class Event>
+const Event& Assigned(const Event& event, const char* missing)
+{
+    if (!event)
+        throw Error(missing);
+    return event;
+}
+
 } // namespace cashtransfer

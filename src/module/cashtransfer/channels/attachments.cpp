@@ -1,0 +1,70 @@
+#include "module/cashtransfer/channels/attachments.h"
+
+#include "module/cashtransfer/channels/file_servers.h"
+#include "module/cashtransfer/params.h"
+#include "module/cashtransfer/paths.h"
+#include "platform/base/error.h"
+#include "platform/base/text.h"
+#include "platform/host/clock.h"
+#include "platform/host/log.h"
+#include "platform/host/settings.h"
+
+namespace cashtransfer {
+namespace {
+
+constexpr int downloadSeconds = 120;
+constexpr int uploadSeconds = 60;
+
+void Require(const QString& setting, const char* missing)
+{
+    if (setting.isEmpty())
+        throw Error(missing);
+}
+
+void RequireLogin(const RSSH& server)
+{
+    Require(server.user, "连接服务端的用户名为空");
+    Require(server.password, "连接服务端的密码为空");
+}
+
+void MoveFile(const char* function, const RSSH& server, const FileMove& move)
+{
+    const auto route = GetSysParameterBool(param::HostMovesFiles) ? OpenProcSSHDownload : transfer_library::Call;
+    if (const FileMoveResult result = route(function, server, move); result.code != 0)
+        throw Error(result.error);
+}
+
+} // namespace
+
+QString DownloadAttachment(const QString& serverFolder, const QString& name, const QString& privateFolder)
+{
+    vxWriteLog(0, Text("sBillPath:{},sBillName:{}", serverFolder, name));
+    const RSSH server = GetUploadFileSettings();
+    Require(server.host, "连接服务端的IP为空");
+    RequireLogin(server);
+
+    const QString localName = "ToTALVEN2.0.tmp";
+    vxWriteLog(5, "开始下载文件");
+    MoveFile(transfer_library::download, server, {serverFolder + "\\" + name, privateFolder, localName, downloadSeconds});
+    vxWriteLog(5, "文件下载成功");
+    return privateFolder + "/" + localName;
+}
+
+QString UploadAttachment(const QString& localFile, const QString& name)
+{
+    vxWriteLog(5, Text("sBillPath:{},sBillName:{}", localFile, name));
+    if (!FileExists(localFile))
+        throw Error("指令附件不存在");
+    const auto [server, directory] = GetTALVENWebSettings();
+    RequireLogin(server);
+    Require(directory, "服务端存放文件的目录为空");
+
+    vxWriteLog(5, Text("sIP = {},iHostPort{}", server.host, server.port));
+    const QString folder = Join("/", directory, vxGetStrDate(), vxGetStrTime());
+    vxWriteLog(5, "开始上传文件sDirectory=" + folder);
+    MoveFile(transfer_library::upload, server, {LocalPath(localFile), folder, name, uploadSeconds});
+    vxWriteLog(5, "文件上传成功sBillName=" + name);
+    return folder + "/" + name;
+}
+
+} // namespace cashtransfer
