@@ -1,0 +1,179 @@
+#include "module/bondforward/confirmation/confirmation_screen.h"
+#include "module/bondforward/confirmation/options_dialog.h"
+#include "module/bondforward/confirmation/risk_checks.h"
+#include "module/exports.h"
+#include "support/confirmation_user.h"
+#include "support/desk.h"
+
+namespace bondforward {
+namespace {
+
+/// The switches that the desk leaves off.
+class Switches : public DeskTest, public ConfirmationUser
+{
+protected:
+    Switches() { desk.AddInstruction({.number = 7}); }
+
+    void Open(int operatorNo, const ScreenOptions& options)
+    {
+        form.reset();
+        desk.LogIn(operatorNo);
+        form = CreateForm<TfrmCDBTrade>(nullptr, options);
+        screen = form.get();
+        form->resize(1300, 640);
+        form->show();
+        form->RefreshInstrInfo(bondforward::Refresh::ByDealer);
+    }
+
+    void OpenAsDealer()
+    {
+        Open(known::Dealer, {.FbReviewMode = true});
+        Find<QCheckBox>(screen, "chkDealUnChk")->setChecked(true);
+    }
+
+    void OpenAsReviewer(int operatorNo = known::SecondDealer)
+    {
+        Open(operatorNo, {.FsScreenMode = ScreenOptions::Mode::Review});
+    }
+
+    void Agree(const QString& button)
+    {
+        desk.Answer(true);
+        Click(screen, button);
+    }
+
+    QString Statuses()
+    {
+        QString statuses;
+        for (const Record& review : desk.Select("select c_check_status from tcheckbankrealdeal order by l_serial_no"))
+            statuses += review.At(0).AsString();
+        return statuses;
+    }
+
+    std::unique_ptr<TfrmCDBTrade> form;
+};
+
+TEST_F(Switches, AConfirmationIsStoredRejectedPassedAndRolledBack)
+{
+    OpenAsDealer();
+    Confirm(7, 400);
+    EXPECT_EQ(desk.LastMessage(), "确认成功（未复核）！");
+    EXPECT_EQ(desk.SentNotices().last().MsgType, "318");
+    Confirm(7, 100);
+    EXPECT_THAT(desk.LastMessage(), Contains("该指令存在未复核"));
+
+    desk.SetParameter(30301, "1002");
+    OpenAsReviewer(known::Dealer);
+    Agree("vxbtbtnCheck");
+    EXPECT_EQ(desk.LastMessage(), "不能复核自己录入的指令！");
+
+    OpenAsReviewer();
+    EXPECT_EQ(Cell(7, "sCheckStatus"), "未复核");
+    Screenshot(screen, "review");
+    Agree("vxbtbtnCancel");
+    EXPECT_EQ(Statuses(), "3");
+
+    OpenAsDealer();
+    Confirm(7, 300);
+    OpenAsReviewer();
+    Click(screen, "chkFail");
+    desk.ReplyOnce("svc_cdb_deal", ServiceReply::Failure(5, "日终处理中"));
+    Agree("vxbtbtnCheck");
+    EXPECT_THAT(desk.LastMessage(), Contains("标准债券远期确认复核通过成交确认失败:"));
+    EXPECT_EQ(Statuses(), "35");
+    Agree("vxbtbtnCheck");
+    EXPECT_EQ(Statuses(), "32");
+    EXPECT_EQ(desk.Fetch("select en_balance from tbankrealdeal where l_operator_no = 1001"), 30000);
+    const TvxMsg passed = desk.SentNotices().last();
+    EXPECT_EQ(passed.MsgType + "→" + passed.receiver, "319→1001");
+
+    OpenAsDealer();
+    ChoosePage(screen, "成交信息");
+    Agree("vxbtbtnBackByConfirm");
+    EXPECT_EQ(Statuses(), "34");
+}
+
+TEST_F(Switches, ARecordThatWasPassedMeanwhileIsNotRolledBack)
+{
+    OpenAsDealer();
+    Confirm(7, 400);
+    ChoosePage(screen, "复核信息");
+    desk.Execute("update tcheckbankrealdeal set c_check_status = '2'");
+    Agree("vxbtbtnRollBackByCheck");
+    EXPECT_THAT(desk.LastMessage(), Contains("的复核记录已经复核通过，请回溯相应的成交记录！"));
+    EXPECT_EQ(Statuses(), "2");
+
+    desk.Execute("update tcheckbankrealdeal set c_check_status = '1'");
+    Refresh();
+    Click(screen, "vxbtbtnRollBack");
+    EXPECT_EQ(desk.LastMessage(), "标准债券远期回溯操作成功！");
+    EXPECT_EQ(Statuses(), "4");
+}
+
+TEST_F(Switches, APassHeedsTheToleranceAndAnotherReviewer)
+{
+    OpenAsDealer();
+    Confirm(7, 400);
+    desk.Execute("update tinstructionstock set l_today_entrust_amount = 700");
+    desk.SetParameter(10501, "3");
+    OpenAsReviewer();
+    Agree("vxbtbtnCheck");
+    EXPECT_EQ(desk.LastMessage(), "成交数量不能超出指令容忍限量(1000张)!");
+
+    desk.SetParameter(10501, "1");
+    desk.Execute("update tcheckbankrealdeal set c_check_status = '3'");
+    Agree("vxbtbtnCheck");
+    EXPECT_EQ(desk.LastMessage(), "该条复核记录状态不对，不能复核！");
+    EXPECT_THAT(desk.Requests("svc_cdb_deal"), IsEmpty());
+}
+
+TEST_F(Switches, AReviewNoticeFindsItsInstruction)
+{
+    desk.AddInstruction({.number = 8});
+    OpenAsDealer();
+    Confirm(8, 100);
+    Confirm(7, 100);
+    const TvxMsg notice = desk.SentNotices().last();
+
+    OpenAsReviewer();
+    desk.Deliver(screen, wm::NoticeArrived, notice);
+    EXPECT_FALSE(MsgIsDeal_318_50054());
+    desk.Deliver(screen, wm::NoticeActivated, notice);
+    EXPECT_TRUE(MsgIsDeal_318_50054());
+    EXPECT_EQ(Instructions()->DisplayText("L_DAILY_INSTRUCTION_NO"), "7");
+}
+
+TEST_F(Switches, AShortfallOfCashIsQueriedAgainBeforeTheCutOffAndThenAskedAbout)
+{
+    desk.Insert("tentrustdirection", {{"c_market_no", "5"}, {"c_entrust_direction", "c"}});
+    desk.Execute("update tasset set en_available_balance = 1000");
+    desk.SetParameter(60030, "1");
+    const ConfirmContext purchase{
+        .fundId = known::Fund, .combiId = known::Combi, .interCode = known::Bond, .direction = "c"};
+    EXPECT_TRUE(CheckAvailable(purchase, {.balance = 1000}, false));
+
+    desk.Answer(false);
+    EXPECT_FALSE(CheckAvailable(purchase, {.balance = 1000.01}, false));
+    EXPECT_THAT(desk.LastMessage(), Contains("可用金额：1,000.00元  全价金额：1,000.01元"));
+    EXPECT_THAT(desk.Requests("svc_qry_balance"), SizeIs(3));
+}
+
+TEST_F(Switches, TheRepoOptionsStoreALinkageThatIsOnAsZero)
+{
+    desk.OnDialog([](QDialog& dialog) {
+        Screenshot(&dialog, "repo-options");
+        Click(&dialog, "cbSecondLinkage");
+        Click(&dialog, "chkPrintMode");
+        Click(&dialog, "btnYes");
+    });
+    EXPECT_TRUE(CreateForm<TfrmBankTradeParam>(nullptr, TfrmBankTradeParam::Kind::OutrightRepo)->ShowModal());
+    QString stored;
+    for (const char* key :
+         {"FirstLinkage", "SecondLinkage", "FixPrintMode", "BuyOutRepurchasePrice", "InstrExportMode"})
+        stored += vxGetOpConfig("OutMarket", key);
+    EXPECT_EQ(stored, "01211");
+    EXPECT_EQ(vxGetOpConfig("CDBTrade", "edtCompletePercent"), "");
+}
+
+} // namespace
+} // namespace bondforward
