@@ -143,6 +143,27 @@ TEST_F(Switches, AReviewNoticeFindsItsInstruction)
     EXPECT_EQ(Instructions()->DisplayText("L_DAILY_INSTRUCTION_NO"), "7");
 }
 
+TEST_F(Switches, ABookedDealReachesACashChannelOnceOneIsSet)
+{
+    Open(known::Dealer, {.FbCashTransfer = true});
+    Confirm(7, 400);
+    EXPECT_THAT(desk.LastMessage(), Contains("标准债券远期确认操作成功！\r\n"));
+    EXPECT_THAT(desk.LastMessage(), Contains("请先设置系统参数61272"));
+    EXPECT_THAT(ColumnTexts(Deals(), "c_cash_status"), ElementsAre("未生成"));
+
+    desk.SetParameter(60936, "-1");
+    ChoosePage(screen, "成交信息");
+    Click(screen, "vxbtbtnSend");
+    EXPECT_EQ(desk.LastMessage(), "生成划款指令成功！");
+    EXPECT_FALSE(Find(screen, "vxbtbtnSend")->isEnabled());
+
+    Confirm(7, 100);
+    EXPECT_EQ(desk.LastMessage(), "标准债券远期确认操作成功！");
+    EXPECT_THAT(desk.Requests("svc_vesk_hkzl"), SizeIs(2));
+    EXPECT_THAT(ColumnTexts(Deals(), "c_cash_status"), ElementsAre("已生成", "已生成"));
+    EXPECT_EQ(CellText(Deals(), 0, "l_cash_datetime"), "2026-03-11 10:00:00");
+}
+
 TEST_F(Switches, AShortfallOfCashIsQueriedAgainBeforeTheCutOffAndThenAskedAbout)
 {
     desk.Insert("tentrustdirection", {{"c_market_no", "5"}, {"c_entrust_direction", "c"}});

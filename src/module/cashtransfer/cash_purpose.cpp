@@ -72,13 +72,13 @@ TCashPurposeBase::TCashPurposeBase(TVXQuery* dataSet) : dataSet(dataSet)
 std::optional<QString> TCashPurposeBase::GetPurpose(const PurposeKey& key, const QString& serialNo,
                                                     const TCashPurposeTag& tag) const
 {
-    Log(Text("获得划款用途：传入参数{}托管行[{}]利率[{}]存款期限[{}]成交数量[{}]回购天数[{}]基金序号[{}]债券托管账号[{}]"
-             "成交编号[{}]股东账号[{}]交收日期[{}]期限单位[{}]资产单元ID[{}]合同名称[{}]交收备注[{}]转入基金名称[{}]"
-             "转入资产单元名称[{}]金融产品代码[{}]金融产品名称[{}]基金账号[{}]",
-             key.Description(), key.custodian, tag.Rate, tag.LimitTime, tag.Amount, tag.HgDays, tag.FundID,
-             tag.BondTgAcc, tag.DealNo, tag.Stockholder, tag.SettleDate, tag.LimitTimeUnit, tag.AssetID,
-             tag.ContractName, tag.SettleRemark, tag.InFundID, tag.InAssetID, tag.StockCode1, tag.StockName1,
-             tag.FundAccount));
+    Log(Text(
+        "获得划款用途：传入参数{}托管行[{}]利率[{}]存款期限[{}]成交数量[{}]回购天数[{}]基金序号[{}]债券托管账号[{}]"
+        "成交编号[{}]股东账号[{}]交收日期[{}]期限单位[{}]资产单元ID[{}]合同名称[{}]交收备注[{}]转入基金名称[{}]"
+        "转入资产单元名称[{}]金融产品代码[{}]金融产品名称[{}]基金账号[{}]",
+        key.Description(), key.custodian, tag.Rate, tag.LimitTime, tag.Amount, tag.HgDays, tag.FundID, tag.BondTgAcc,
+        tag.DealNo, tag.Stockholder, tag.SettleDate, tag.LimitTimeUnit, tag.AssetID, tag.ContractName, tag.SettleRemark,
+        tag.InFundID, tag.InAssetID, tag.StockCode1, tag.StockName1, tag.FundAccount));
     std::optional<QString> purpose = GetPurposeTag(key, GetFundOrgId(tag.FundID));
     if (!purpose)
         return std::nullopt;
@@ -190,8 +190,8 @@ StockDescription TCashPurposeBase::GetStockCodeName(const PurposeKey& key) const
             const Record standIn = Query(Sql(R"(select a.vc_mixed_type, a.vc_assign_code, a.VC_ASSET_RELATIVE_CODE
                                                   from tstockinfo a where a.vc_inter_code = {})",
                                              interCode));
-            interCode = standIn.String(standIn.String("vc_mixed_type") == "7" ? "vc_assign_code"
-                                                                              : "VC_ASSET_RELATIVE_CODE");
+            interCode =
+                standIn.String(standIn.String("vc_mixed_type") == "7" ? "vc_assign_code" : "VC_ASSET_RELATIVE_CODE");
             Log("网下申购，取风控关联代码或者资产关联代码:" + interCode);
             if (interCode.isEmpty())
                 throw Error("没有维护风控关联代码或资产关联代码！");

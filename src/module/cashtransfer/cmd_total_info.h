@@ -12,9 +12,9 @@ namespace cashtransfer {
 struct TCmdTotalInfo
 {
     QString OccurDate = "000000"; ///< the business date
-    QString SerialNo = "0"; ///< of the pending settlement record
-    int Direct = 0; ///< 1 in, -1 out
-    QString BusinFlag; ///< once it is dispatched, followed by "|" and the business class
+    QString SerialNo = "0";       ///< of the pending settlement record
+    int Direct = 0;               ///< 1 in, -1 out
+    QString BusinFlag;            ///< once it is dispatched, followed by "|" and the business class
 
     // Whose money it is.
     QString FundID, FundCode, FundName, FundFullName;
@@ -33,7 +33,7 @@ struct TCmdTotalInfo
     QString TradeDate, SettleDate, ClearSpeed;
 
     double OccurAmount = 0; ///< the quantity that is settled
-    double OccurBala = 0; ///< the money that is settled
+    double OccurBala = 0;   ///< the money that is settled
     double NetBala = 0, FullBala = 0;
     double TotalFare = 0, TradeFare = 0, Stamptax = 0, TAFare = 0, Commision = 0;
     double HandleFare = 0, ZGFare = 0, OtherFare = 0, SettleFare = 0, JGFare = 0;
@@ -44,7 +44,7 @@ struct TCmdTotalInfo
     QString SelfAccoInfo, RivalAccoInfo; ///< see account_info.h
     QString SettleType, ExecuteFlag;
     QString TraderCode, TraderName;
-    QString BusinNo; ///< the settlement's original number
+    QString BusinNo;                                                 ///< the settlement's original number
     QString TrusteeFlag, TrusteeFaxNo, TrusteeLinkman, TrusteeTelNo; ///< the custodian
     QString PurposeName, BillPath;
     QString ReceiptNo, DepositType, DepositDate;
@@ -54,7 +54,7 @@ struct TCmdTotalInfo
     QString TransferDeadline;
     QString AutoRedeposit, InterestRedeposit, AdvanceLimitFlag, DrawDate, NotifyDate, LimitTime;
     QString FundBonusType, RateType;
-    QString BourseFlag; ///< the depository
+    QString BourseFlag;    ///< the depository
     QString LimitTimeUnit; ///< as a word
     QString DealNo, TrusteeEmail, CustodianNo;
 
@@ -64,7 +64,7 @@ struct TCmdTotalInfo
     int iInstrNo = 0, iInstrModify = 0;
     QString sInstrDirector, InstrRemark, TradeRemark, ApprovalNo;
     QString agency_organ_no;
-    int sale_channel = 0; ///< 1 direct, 2 through an agent
+    int sale_channel = 0;                   ///< 1 direct, 2 through an agent
     QString SubProductCode, SubProductName; ///< the asset unit's MOM group
     QString CustomClass, RelateSerialNo, invest_contract_type;
     QString LastDealNo; ///< of the deal itself, where DealNo is that of its other leg

@@ -110,8 +110,8 @@ SendResult SendTransferVeskEx(TCmdTotalInfo& cmd)
     } else if (IsOneOf(configured, {"", "0"})) {
         return {SendResult::Failed, "发送失败,请先设置系统参数61272-资金划拨接口类型"};
     }
-    vxWriteLog(0, Text("sIsVesk={};sType={};sSys61272={};BusinFlag = {}", int(toVesk), number, configured,
-                       cmd.BusinFlag));
+    vxWriteLog(0,
+               Text("sIsVesk={};sType={};sSys61272={};BusinFlag = {}", int(toVesk), number, configured, cmd.BusinFlag));
 
     // It is the configured channel that decides this, also for a fund that goes another way.
     if (toVesk || !IsOneOf(configured, {channel::Talven, channel::Talven2, channel::Valuation, channel::Kestor}))

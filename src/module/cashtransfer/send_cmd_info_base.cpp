@@ -31,7 +31,8 @@ QList<Step> StepsOf(const Transfer& transfer)
     using namespace businclass;
     const Run& run = transfer.run;
     const QString& kind = run.businClass;
-    const bool paysIssuer = kind == OpenFund || (kind == WealthProduct && !IsOneOf(transfer.cmd.EntrustDir, {"1", "2"}));
+    const bool paysIssuer =
+        kind == OpenFund || (kind == WealthProduct && !IsOneOf(transfer.cmd.EntrustDir, {"1", "2"}));
     const QString noDepositAccounts = Text("存款指令号[{}]指令修改序为[{}]取划款指令帐号信息失败,",
                                            StrToIntNE(run.sInstrNo), transfer.row.Integer("l_index_daily_modify"));
     return {
@@ -79,7 +80,8 @@ std::optional<QString> RunSteps(Transfer& transfer)
 void NotifyOfFailedDistribution(const Transfer& transfer, const QString& error)
 {
     const Run& run = transfer.run;
-    const QString text = Text("指令序号为[{}]的存款多日指令分发后自动生成划款指令失败！失败原因：{}", run.sInstrNo, error);
+    const QString text =
+        Text("指令序号为[{}]的存款多日指令分发后自动生成划款指令失败！失败原因：{}", run.sInstrNo, error);
     if (!run.SendNotice("328", "1", transfer.row.String("l_direct_instead_operator"), text))
         run.Log(5, "消息328|1 发送失败！");
 }

@@ -33,9 +33,9 @@ FileMoveResult transfer_library::Call(const char* function, const RSSH& server, 
     auto* releaseText = Export<Release>(name, Text("加载 DLL [ {} ] 失败！", name), release);
 
     char* error = nullptr;
-    const int code = moveFile(server.Address().toUtf8(), server.user.toUtf8(), server.password.toUtf8(), server.option,
-                              move.source.toUtf8(), move.targetFolder.toUtf8(), move.targetName.toUtf8(), &error,
-                              move.timeout);
+    const int code =
+        moveFile(server.Address().toUtf8(), server.user.toUtf8(), server.password.toUtf8(), server.option,
+                 move.source.toUtf8(), move.targetFolder.toUtf8(), move.targetName.toUtf8(), &error, move.timeout);
     const std::unique_ptr<char, Release*> owned(error, releaseText);
     return {code, QString::fromUtf8(error)};
 }

@@ -2,7 +2,11 @@
 
 #include "platform/host/clock.h"
 #include "platform/host/database.h"
+#include "platform/host/file_transfer.h"
 #include "platform/host/session.h"
+#include "workbench/host/cash_systems.h"
+#include "workbench/host/key_file_secrets.h"
+#include "workbench/host/stand_in_bus.h"
 #include "workbench/host/stored_settings.h"
 #include "workbench/reference/stored_calendar.h"
 #include "workbench/reference/stored_reference.h"
@@ -76,6 +80,16 @@ private:
     int operatorNo = 0;
 };
 
+/// The host's route is the same library that the module would load itself.
+class LibraryTransfers : public FileTransfers
+{
+public:
+    FileMoveResult Run(const char* function, const RSSH& server, const FileMove& move) override
+    {
+        return transfer_library::Call(function, server, move);
+    }
+};
+
 } // namespace
 
 struct Workbench::Parts
@@ -89,6 +103,9 @@ struct Workbench::Parts
     StoredCalendar calendar;
     StoredReference reference;
     StoredRights rights;
+    LibraryTransfers fileTransfers;
+    StandInBus middleware;
+    KeyFileSecrets secrets;
 };
 
 Workbench::Workbench(const Host& surroundings, const QString& databasePath, int operatorNo)
@@ -96,10 +113,14 @@ Workbench::Workbench(const Host& surroundings, const QString& databasePath, int 
 {
     LogIn(operatorNo);
     qputenv("G_HANDLE", "0");
+    OutsideCashSystems() = {};
 
     Host& host = CurrentHost() = surroundings;
     host.calendar = &parts->calendar;
     host.database = &parts->server;
+    host.fileTransfers = &parts->fileTransfers;
+    host.middleware = &parts->middleware;
+    host.secrets = &parts->secrets;
     host.messages = &parts->notices;
     host.reference = &parts->reference;
     host.rights = &parts->rights;

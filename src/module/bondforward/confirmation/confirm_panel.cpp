@@ -39,8 +39,10 @@ ConfirmPanel::ConfirmPanel()
 {
     setObjectName("pnlInstrInfo");
     BuildUi();
-    edtQMAmount->setEnabled(false);
-    edtBalance->setEnabled(false);
+    for (TVxEdit* computed : {edtQMAmount, edtBalance}) {
+        computed->setReadOnly(true);
+        computed->setFocusPolicy(Qt::ClickFocus);
+    }
     EnablePanelEdits(false);
 
     edtDealNo->setValidator(new QRegularExpressionValidator(QRegularExpression("[^']*"), edtDealNo));

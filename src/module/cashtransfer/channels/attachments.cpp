@@ -45,7 +45,8 @@ QString DownloadAttachment(const QString& serverFolder, const QString& name, con
 
     const QString localName = "ToTALVEN2.0.tmp";
     vxWriteLog(5, "开始下载文件");
-    MoveFile(transfer_library::download, server, {serverFolder + "\\" + name, privateFolder, localName, downloadSeconds});
+    MoveFile(transfer_library::download, server,
+             {serverFolder + "\\" + name, privateFolder, localName, downloadSeconds});
     vxWriteLog(5, "文件下载成功");
     return privateFolder + "/" + localName;
 }

@@ -16,14 +16,15 @@ FieldLayout CommonHead(const TCmdTotalInfo& cmd)
 TCmdInfo CopyCmdToCmdInfo(const TCmdTotalInfo& cmd)
 {
     // The nameless texts keep the places that the libraries expect.
-    return {CommonHead(cmd)
-                .Fields({"MiddleAccoInfo", "Explain", "CounterSyncFlag", "ApprovalNo", "SubProductCode", "SubProductName"})
-                .Item("")
-                .Item("")
-                .Fields({"CustomClass"})
-                .Item("")
-                .Fields({"RelateSerialNo"})
-                .Values()};
+    return {
+        CommonHead(cmd)
+            .Fields({"MiddleAccoInfo", "Explain", "CounterSyncFlag", "ApprovalNo", "SubProductCode", "SubProductName"})
+            .Item("")
+            .Item("")
+            .Fields({"CustomClass"})
+            .Item("")
+            .Fields({"RelateSerialNo"})
+            .Values()};
 }
 
 TCmdTALVENInfo CopyCmdToTALVENInfo(const TCmdTotalInfo& cmd)

@@ -102,7 +102,8 @@ std::optional<QString> TMqComm::RecvBiz(std::unique_ptr<IUnPacker>& unpacker)
 void TMqsdkService::Init(const QString& servers, const QString& backupServers)
 {
     if (const auto failure = comm.Connect(servers, backupServers))
-        throw Error(Text("Mqsdk初始化连接失败:主服务器地址[{}]备用服务器地址[{}],{}", servers, backupServers, *failure));
+        throw Error(
+            Text("Mqsdk初始化连接失败:主服务器地址[{}]备用服务器地址[{}],{}", servers, backupServers, *failure));
 }
 
 FunctionReply TMqsdkService::CallFunID(int function, const IPacker& packer)

@@ -55,9 +55,8 @@ QString MakeOABody(const TCmdTotalInfo& cmd)
 {
     const QStringList settings = SplitCommaText(GetSysParameter(param::OAFormValues));
     const auto fixed = [&](const QString& name) {
-        const auto item = std::ranges::find_if(settings, [&](const QString& setting) {
-            return setting.startsWith(name + "=", Qt::CaseInsensitive);
-        });
+        const auto item = std::ranges::find_if(
+            settings, [&](const QString& setting) { return setting.startsWith(name + "=", Qt::CaseInsensitive); });
         return item == settings.end() ? QString() : item->section(u'=', 1);
     };
     const BankAccount payee = ConvertAccoRow(cmd.RivalAccoInfo);

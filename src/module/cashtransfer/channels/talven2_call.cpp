@@ -33,7 +33,8 @@ SendResult ResultOf(const IUnPacker* reply)
         return {SendResult::Failed, "返回包为空"};
     const QString info = FromCp936(reply->GetStr("error_info"));
     const auto code = reply->GetInt("error_no");
-    const SendResult result = code ? SendResult{*code, info} : SendResult{SendResult::Failed, "返回包中没有error_no" + info};
+    const SendResult result =
+        code ? SendResult{*code, info} : SendResult{SendResult::Failed, "返回包中没有error_no" + info};
     WriteTALVEN2Log(0, Text("Result = {},sErrMsg = {}", result.code, result.error));
     return result;
 }

@@ -122,7 +122,7 @@ void GetTrusteeInfo(Transfer& transfer)
           join {}
           left join tbankinfo b on a.l_local_custodian = b.l_bank_no
          where t.l_asset_id = {})",
-                                                               holder, SqlNumber(cmd.AssetID)));
+                                                                 holder, SqlNumber(cmd.AssetID)));
     const bool byBankCode = IsOneOf(GetSysParameter(param::Channel), {channel::Orvel, channel::Kestor});
     custodian = trustee.Integer("L_LOCAL_CUSTODIAN");
     cmd.CustodianNo = trustee.String(byBankCode ? "vc_bank_no" : "L_LOCAL_CUSTODIAN");

@@ -36,7 +36,8 @@ QString FaxFile(const Transfer& transfer)
             select a.l_applyfax_serial_no, a.vc_file
               from thisfaxsendinfo a, toutconfirm b, tpendsettle c, thisinstructionstock d, toutconfirm e
              where b.c_busin_pro_type = '1' and e.c_busin_pro_type = '2' and b.l_confirm_no = e.l_execconfirm_no
-               and c.vc_original_no = e.l_confirm_no and b.l_confirm_date = d.l_date)" + sameStockRow);
+               and c.vc_original_no = e.l_confirm_no and b.l_confirm_date = d.l_date)"
+                                                    + sameStockRow);
     run.Log(5, "查找传真编号的结果：" + fax.String("l_applyfax_serial_no"));
     run.Log(5, "传真文件的路径：" + fax.String("vc_file"));
     return fax.String("vc_file");
@@ -128,7 +129,8 @@ QString FaxBillPath(const Transfer& transfer)
 
     const QString chosen = GetSysParameter(param::Channel);
     run.Log(5, "sys61272：" + chosen);
-    const bool wantsFullPath = IsOneOf(chosen, {channel::Talven, channel::Talven2, channel::Valuation, channel::Kestor});
+    const bool wantsFullPath =
+        IsOneOf(chosen, {channel::Talven, channel::Talven2, channel::Valuation, channel::Kestor});
     return wantsFullPath && !file.isEmpty() ? folder + file : file;
 }
 

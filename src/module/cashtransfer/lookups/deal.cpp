@@ -138,7 +138,8 @@ void GetBondTrusteeAgency(Transfer& transfer)
         return;
     cmd.BourseFlag = cmd.BourseFlag.trimmed();
     if (IsOneOf(cmd.BourseFlag, {"", "0"}))
-        throw Refusal(Text("成交序号为[{}]的记录银行间托管机构为空，禁止发送划款指令，请维护银行间托管机构!", cmd.BusinNo));
+        throw Refusal(
+            Text("成交序号为[{}]的记录银行间托管机构为空，禁止发送划款指令，请维护银行间托管机构!", cmd.BusinNo));
 }
 
 void GetDealNo(Transfer& transfer)
@@ -160,7 +161,7 @@ void GetIssueInfo(Transfer& transfer)
         issuer = run.Query("开基理财获取发行人信息SQL：", Sql(R"(
             select a.vc_issuer_name, a.vc_issuer_code  from tstockmarketinfo b, tissuer a
              where b.l_company_id = a.l_issuer_id and b.vc_report_code = {} and b.c_market_no = {} and b.l_date= {})",
-                                                            cmd.StockCode, cmd.Market, vxGetInitDate()));
+                                                              cmd.StockCode, cmd.Market, vxGetInitDate()));
     } catch (const std::exception& error) {
         LogLookupError(run, "GetIssueInfo", error);
         throw Refusal("[GetIssueInfo]error:" + ErrorText(error));

@@ -42,8 +42,8 @@ QString DepositInvestType(const TCmdTotalInfo& cmd, const QString& instructedTyp
 QString LimitUnitName(const Run& run, const QString& unit)
 {
     try {
-        const Record item = run.Query(
-            Sql("select d.vc_item_name from tdictionary d where d.l_dictionary_no = 60137 and d.c_lemma_item={}", unit));
+        const Record item = run.Query(Sql(
+            "select d.vc_item_name from tdictionary d where d.l_dictionary_no = 60137 and d.c_lemma_item={}", unit));
         return item ? item.String("vc_item_name") : unit;
     } catch (const std::exception&) {
         return unit;
@@ -60,7 +60,7 @@ void FillTerms(const Run& run, TCmdTotalInfo& cmd)
           from tinstructionstock u, tinstructiondepositdetail v
          where u.l_daily_instruction_no = v.l_daily_instruction_no and u.l_index_daily_modify = v.l_index_daily_modify
            and u.l_date = v.l_date and u.l_daily_instruction_no = {} and u.l_index_daily_modify = {})",
-                                                             cmd.iInstrNo, cmd.iInstrModify));
+                                                              cmd.iInstrNo, cmd.iInstrModify));
     if (!terms)
         return;
     if (IsOneOf(GetSysParameter(param::Channel), {channel::Orvel, channel::Talven2}))
@@ -83,7 +83,7 @@ Record RateOfReceipt(const Run& run, const TCmdTotalInfo& cmd)
          where case when p.l_busin_flag = 40227 then to_char(d.l_confirm_no)
                     else to_char(d.l_confirm_no * 100 +d.l_deposit_confirm_no) end = p.vc_original_no
            and p.l_serial_no = {})",
-                                               SqlNumber(cmd.SerialNo)));
+                                                 SqlNumber(cmd.SerialNo)));
 }
 
 Record RateOfInstruction(const Run& run, const TCmdTotalInfo& cmd)
@@ -92,7 +92,7 @@ Record RateOfInstruction(const Run& run, const TCmdTotalInfo& cmd)
         select '' vc_receipt_no, i.en_rate, nvl(d.c_rate_type,'') c_rate_type
           from tinstructiondepositdetail i left join tdepositcontract d on i.vc_inter_no = d.vc_inter_no
          where i.l_daily_instruction_no = {} and i.l_index_daily_modify = {})",
-                                                     cmd.iInstrNo, cmd.iInstrModify));
+                                                         cmd.iInstrNo, cmd.iInstrModify));
 }
 
 } // namespace

@@ -33,8 +33,8 @@ QString ContractSql(const char* columns, const char* contracts, const QString& c
 /// One type of trust contract states the purpose itself.
 std::optional<QString> GetTrustPurpose(const Run& run, const TCmdTotalInfo& cmd)
 {
-    const Record contract = OptionalQuery(run, "GetTrustPurpose",
-                                          ContractSql("c.c_contract_type, c.vc_purpose", "ttrustcontract", cmd.BusinNo));
+    const Record contract = OptionalQuery(
+        run, "GetTrustPurpose", ContractSql("c.c_contract_type, c.vc_purpose", "ttrustcontract", cmd.BusinNo));
     const QString type = contract.String("c_contract_type");
     const QString purpose = contract.String("vc_purpose");
     run.Log(2, Text("[GetTrustPurpose]:合同类型：{};用途：{}", type, purpose));
@@ -53,13 +53,14 @@ void GetContractName(const Run& run, TCmdTotalInfo& cmd, TCashPurposeTag& tag)
 
 void GetContractDetail(const Run& run, const TCmdTotalInfo& cmd, TCashPurposeTag& tag)
 {
-    const Record product = OptionalQuery(run, "GetContractDetail", Sql(R"(
+    const Record product = OptionalQuery(run, "GetContractDetail",
+                                         Sql(R"(
         select C.VC_STOCK_CODE1, C.VC_STOCK_NAME1
           from TPENDSETTLE A
           join TTRUSTBUSINAPPLY B on A.L_SERIAL_NO = B.L_PS_SERIAL_NO
           left join TTRUSTINVESTPRODUCT C on B.L_PRODUCT_ID = C.L_PRODUCT_ID
          where A.L_SERIAL_NO = {})",
-                                                                       SqlNumber(cmd.SerialNo)));
+                                             SqlNumber(cmd.SerialNo)));
     tag.StockCode1 = product.String("VC_STOCK_CODE1");
     tag.StockName1 = product.String("VC_STOCK_NAME1");
     run.Log(2, Text("[GetContractDetail]:非标2.0 金融产品代码<{}>金融产品名称<{}>", tag.StockCode1, tag.StockName1));

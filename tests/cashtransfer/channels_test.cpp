@@ -1,0 +1,188 @@
+#include "cash_desk.h"
+#include "loopback_server.h"
+#include "module/cashtransfer/channels/file_servers.h"
+#include "module/cashtransfer/channels/http.h"
+#include "platform/base/ini_file.h"
+#include "platform/host/file_transfer.h"
+#include "platform/host/settings.h"
+
+#include <QJsonDocument>
+#include <QXmlStreamReader>
+
+namespace {
+
+class Channels : public CashDeskTest
+{
+protected:
+    /// Number 1 is the attachment server, 3 the platform's.
+    void SetFileServer(int number, const LoopbackServer& server)
+    {
+        desk.Insert("tadjunctlistset", {{"l_serial_no", number},
+                                        {"vc_ip", "127.0.0.1"},
+                                        {"l_port", server.Port()},
+                                        {"vc_user", "desk"},
+                                        {"vc_passwd", LoopbackServer::password},
+                                        {"vc_path", "in"}});
+    }
+
+    void SetPayee(const QString& name)
+    {
+        desk.Execute(Sql("update ttraderival set vc_name = {}, vc_phone = {}", name, name));
+        desk.Execute("update tpendsettle set l_trade_rival_no = 1");
+    }
+
+    const QString uploads = "in/20260311/100000/";
+    const QString awkward = "\"甲\" & <乙> \\ 丙\n";
+};
+
+TEST_F(Channels, TheBusFailsOverBeforeSendingAndUploadsTheBill)
+{
+    const LoopbackServer platform("ftp");
+    SetFileServer(3, platform);
+    WriteFile(desk.Path("成交单.doc"), "bill");
+    UseChannel("5", "A,B");
+    outside.downServers = {"A"};
+    EXPECT_THAT(HandOver(Settlement("K"), "K", desk.Path("成交单.doc")).messages, IsEmpty());
+
+    ASSERT_THAT(outside.deliveries, SizeIs(1));
+    EXPECT_EQ(outside.deliveries[0].system, "B");
+    EXPECT_EQ(outside.deliveries[0]["settle_balance"], 40100);
+    EXPECT_EQ(outside.deliveries[0]["fund_name"], known::FundName);
+    EXPECT_EQ(outside.deliveries[0]["bill_path"], uploads + "成交单.doc");
+    EXPECT_EQ(ReadFile(platform.Path(uploads + "成交单.doc")), "bill");
+    EXPECT_EQ(GetSysParameter(61875), "B,A");
+    EXPECT_THAT(desk.log.Lines(), Not(HasLine(LoopbackServer::password)));
+}
+
+TEST_F(Channels, TheBusNeverSendsToASecondServer)
+{
+    UseChannel("5", "A,B");
+    const QString serial = Book();
+    for (const workbench::CashSystems::Answer& answer :
+         {workbench::CashSystems::Answer{.lost = true}, {.code = std::nullopt}, {.code = 8, .text = "拒绝"}}) {
+        outside.deliveries.clear();
+        outside.answers = {answer};
+        EXPECT_FALSE(HandOver(serial).sent);
+        EXPECT_THAT(outside.deliveries, SizeIs(1));
+    }
+    outside.downServers = {"A", "B"};
+    EXPECT_THAT(HandOver(serial).messages, HasLine("Mqsdk初始化连接失败"));
+    EXPECT_EQ(CashStatuses(), "1");
+
+    outside.downServers = {"A"};
+    desk.FailStatements("update tsysparameter");
+    EXPECT_TRUE(HandOver(serial).sent);
+}
+
+TEST_F(Channels, OnlyAttachmentsThatArrivedAreListed)
+{
+    const LoopbackServer attachments("ftp"), platform("ftp");
+    SetFileServer(1, attachments);
+    SetFileServer(3, platform);
+    desk.SetParameter(63621, "1");
+    UseChannel("5");
+    const QString serial = Settlement("M");
+    const QString group = Join("_", 7, today, desk.Fetch("select l_serial_no from tpendsettle").AsString());
+    for (const char* name : {"a", "missing", "../secret"})
+        desk.Insert("tadjunctlist",
+                    {{"s_group_id", group}, {"s_svr_path", "files"}, {"s_file_name", name}, {"s_file_ext", ".pdf"}});
+    WriteFile(attachments.Path("files/a.pdf"), "first");
+    WriteFile(attachments.Path("secret.pdf"), "secret");
+
+    EXPECT_TRUE(HandOver(serial, "M").sent);
+    EXPECT_EQ(outside.deliveries.value(0)["bill_path"], uploads + "a.pdf|");
+    EXPECT_THAT(QDir(platform.Path(uploads)).entryList(QDir::Files), ElementsAre("a.pdf"));
+    EXPECT_EQ(ReadFile(platform.Path(uploads + "a.pdf")), "first");
+}
+
+TEST_F(Channels, AnSshServerMustBeKnown)
+{
+    const LoopbackServer server("sftp");
+    const auto restoreHome = qScopeGuard([home = qgetenv("HOME")] { qputenv("HOME", home); });
+    qputenv("HOME", server.Path("").toUtf8());
+    const RSSH login{"127.0.0.1", server.Port(), QFileInfo(server.Path("")).owner(), "unused"};
+    WriteFile(desk.Path("单据"), "bill");
+    const FileMove up{desk.Path("单据"), server.Path("in/day"), "单据", 60};
+
+    const auto trust = [&](const QString& key) {
+        WriteFile(server.Path(".ssh/known_hosts"), Text("[127.0.0.1]:{} ", server.Port()).toUtf8() + ReadFile(key));
+    };
+    EXPECT_NE(transfer_library::Call(transfer_library::upload, login, up).code, 0);
+    EXPECT_FALSE(QFile::exists(server.Path("in")));
+
+    trust(server.Path("host_key.pub"));
+    EXPECT_EQ(transfer_library::Call(transfer_library::upload, login, up).error, "");
+    const FileMove down{server.Path("in\\day\\单据"), desk.Path(""), "back", 60};
+    EXPECT_EQ(transfer_library::Call(transfer_library::download, login, down).error, "");
+    EXPECT_EQ(ReadFile(desk.Path("back")), "bill");
+}
+
+TEST_F(Channels, AStoredPasswordIsEncryptedOnFirstUse)
+{
+    const QString path = desk.Path("derivdesk.ini");
+    WriteFile(path,
+              QByteArray("[TALVENWEB]\nIP=files\nPORT=2121\nUserName=desk\nPassWord=") + LoopbackServer::password);
+    for (int use = 0; use < 2; ++use) {
+        IniFile ini(path);
+        EXPECT_EQ(cashtransfer::ConvertStoredPassword(ini, "TALVENWEB", "PassWord", true), LoopbackServer::password);
+        EXPECT_FALSE(ReadFile(path).contains(LoopbackServer::password));
+    }
+    EXPECT_EQ(cashtransfer::GetTALVENWebSettings().server.Address(), "files:2121");
+    EXPECT_FALSE(QFile::permissions(desk.Path("derivdesk.key")).testAnyFlags(QFile::ReadGroup | QFile::ReadOther));
+
+    QFile::remove(desk.Path("derivdesk.key"));
+    EXPECT_THAT([] { cashtransfer::GetTALVENWebSettings(); }, Raises("无法解密"));
+}
+
+TEST_F(Channels, TheOfficeSystemGetsOnePostWhateverItAnswers)
+{
+    const LoopbackServer oa("http");
+    desk.Insert("tbusinflag", {{"l_busin_flag", 73174}, {"vc_busin_caption", "新股配售中签"}});
+    const QString serial = Settlement("C", ", l_busin_flag = 73174");
+    SetPayee(awkward);
+
+    const std::pair<const char*, const char*> failures[] = {
+        {"hangup", ""}, {"redirect", "307"}, {"nonsense", "<html>"}, {"404", "404 服务器找不到给定的资源！"}};
+    int posts = 0;
+    for (const auto& [behaviour, message] : failures) {
+        UseChannel("8", oa.Url(behaviour));
+        EXPECT_THAT(HandOver(serial, "C").messages, ElementsAre(Contains(message)));
+        EXPECT_THAT(oa.Posts(), SizeIs(++posts));
+    }
+    EXPECT_EQ(CashStatuses(), "1");
+
+    UseChannel("8", oa.Url("oa"));
+    EXPECT_TRUE(HandOver(serial, "C").sent);
+    EXPECT_EQ(desk.Fetch("select vc_remark from tpendsettle"), "OA返回流水号:ZJ001");
+    QXmlStreamReader xml(oa.Posts().last());
+    while (!xml.atEnd() && xml.name() != u"LXDH")
+        xml.readNext();
+    EXPECT_EQ(xml.readElementText(), awkward);
+}
+
+TEST_F(Channels, TheServiceBusGetsValidJsonAndMustEchoIt)
+{
+    const LoopbackServer esb("http");
+    const QString serial = Book();
+    SetPayee(awkward);
+    desk.SetParameter(63296, "a\"b");
+
+    const std::pair<const char*, const char*> failures[] = {
+        {"hangup", ""}, {"oa", "msgId与发送报文流水号不匹配"}, {"esb-refuse", "MD5出错."}};
+    for (const auto& [behaviour, message] : failures) {
+        UseChannel("7", esb.Url(behaviour));
+        EXPECT_THAT(HandOver(serial).messages, ElementsAre(Contains(message)));
+    }
+    EXPECT_EQ(CashStatuses(), "1");
+
+    UseChannel("7", esb.Url("esb"));
+    EXPECT_TRUE(HandOver(serial).sent);
+    ASSERT_THAT(esb.Posts(), SizeIs(4));
+    const auto request = QJsonDocument::fromJson(esb.Posts().last());
+    EXPECT_EQ(request["Transaction"]["Body"]["request"]["bizBody"]["RivalName"].toString(), awkward);
+
+    EXPECT_THROW(cashtransfer::HttpPost(esb.Url("stall"), "application/json", "{}", std::chrono::milliseconds(200)),
+                 cashtransfer::HttpError);
+}
+
+} // namespace
