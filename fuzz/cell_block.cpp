@@ -33,5 +33,6 @@ void Fuzz(QByteArrayView input)
     static const Sheet sample = SampleSheet();
     Sheet sheet = sample;
     PasteBufferAt(sheet, *block, {1 + int(input.size() % 2), 1, 2, 3});
-    Require(MergesAreSound(sheet.AllCells(), sheet.DataCells(), [&](TGridCoord cell) { return sheet[cell].MergeRect; }));
+    Require(
+        MergesAreSound(sheet.AllCells(), sheet.DataCells(), [&](TGridCoord cell) { return sheet[cell].MergeRect; }));
 }

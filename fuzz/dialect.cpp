@@ -2,7 +2,10 @@
 #include "support/target.h"
 #include "workbench/database/database.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <random>
 
 namespace {
 
@@ -35,6 +38,16 @@ struct SmallDatabase
 struct Undo
 {
 };
+
+/// Each with the blanks that follow it.
+QStringList Words(const QByteArray& text)
+{
+    static const QRegularExpression word(R"(('[^']*'|\w+|.)\s*)", QRegularExpression::DotMatchesEverythingOption);
+    QStringList words;
+    for (const QRegularExpressionMatch& match : word.globalMatch(QString::fromUtf8(text)))
+        words << match.captured();
+    return words;
+}
 
 } // namespace
 
@@ -86,4 +99,31 @@ void Fuzz(QByteArrayView input)
         const Rows rows = database.SelectReadOnly(Sql("select {} from dual", text));
         Require(rows.Count() == 1 && rows.ColumnCount() == 1 && rows.At(0, 0).AsString().toUtf8() == text.toUtf8());
     });
+}
+
+extern "C" size_t LLVMFuzzerMutate(char* data, size_t size, size_t maxSize);
+
+/// Few changes of single bytes get past the parser, so most mutations put words of the seeds, or an extreme value, in
+/// the place of other words.
+extern "C" size_t LLVMFuzzerCustomMutator(char* data, size_t size, size_t maxSize, unsigned seed)
+{
+    static const QStringList known = Words(Seeds().join(' '));
+    static const QStringList extremes =
+        QString("0 -1 0.5 400 -400 2147483648 -2147483649 9223372036854775807 1e-320 "
+                "(-9223372036854775807-1) 1e19 1e308 -1e308 null '' '𝄞' sysdate n k d s")
+            .split(u' ');
+    std::mt19937 random(seed);
+    const auto below = [&](qsizetype limit) { return qsizetype(random() % limit); };
+    if (below(4) == 0)
+        return LLVMFuzzerMutate(data, size, maxSize);
+
+    const QStringList words = Words(QByteArray(data, qsizetype(size)));
+    const qsizetype at = below(words.size() + 1);
+    const bool extreme = below(2) == 0;
+    const QStringList put =
+        extreme ? extremes.mid(below(extremes.size()), 1) : known.mid(below(known.size()), below(6));
+    const QStringList tail = words.mid(at + (extreme ? 1 : below(6)));
+    const QByteArray text =
+        (words.mid(0, at) + put + QStringList(" ") + tail).join("").toUtf8().left(qsizetype(maxSize));
+    return std::ranges::copy(text, data).out - data;
 }
