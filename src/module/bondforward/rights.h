@@ -18,4 +18,9 @@ inline bool MaySendQuotes()
     return HaveRights(deskRight, "2");
 }
 
+inline bool MayKeepDrafts()
+{
+    return HaveRights(deskRight, "a");
+}
+
 } // namespace bondforward

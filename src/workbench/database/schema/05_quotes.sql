@@ -83,3 +83,5 @@ create table tbankentrustdeal (
     en_deal_price number default 0
 );
 create index idx_bankentrustdeal_entrust on tbankentrustdeal (l_entrust_serial_no);
+
+create sequence seqentrustno start with 10001;
