@@ -154,6 +154,17 @@ TEST_F(QuoteEntryDialog, SendsACombinedQuoteWithTheSharesAsTheyWereLastEdited)
     EXPECT_EQ(EntrustedLots(2), 60);
 }
 
+TEST_F(QuoteEntryDialog, AnInstructionFixesTheDirection)
+{
+    const Script sellToClose = [&](QDialog& dialog) {
+        EXPECT_EQ(TextOf(&dialog, "pnlEntrustDir"), "卖出");
+        Screenshot(&dialog, "quote_selling");
+        Allocate({}, "btndealSend")(dialog);
+    };
+    EXPECT_TRUE(Quote(sellToClose, {{1, 1}}, "W"));
+    EXPECT_THAT(Quotes(), ElementsAre("4 0 W 100"));
+}
+
 TEST_F(QuoteEntryDialog, ARefusedShareLeavesTheAllocationAsItWas)
 {
     const QList<std::pair<QString, QString>> cases = {{"abc", "报价数量必须为数字"},

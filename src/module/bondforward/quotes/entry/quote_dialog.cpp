@@ -203,7 +203,7 @@ void TFrmCDBSwap::EnableControls()
 
     for (QWidget* control : QWidgetList{pnlEntrustDir, pnlEntrustDirEx, pnlopenclose})
         control->setEnabled(unbound);
-    SetupSearchCombox(fmStockCode, unbound);
+    fmStockCode->SetReadOnly(!unbound);
     for (QWidget* control : QWidgetList{FundCombox1, CombiCombox1, frmInvestType1, fmLocalTrader, fmLocal})
         SetupSearchCombox(control, isNew);
     SetupSearchCombox(edtAmount, changeable && !entry.onInstructions);
