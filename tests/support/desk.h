@@ -60,6 +60,7 @@ public:
     QString LastMessage() const { return prompts.shown.value(prompts.shown.size() - 1).text; }
     void Answer(bool yes) { prompts.answers << yes; }
     void OnDialog(DialogScripts::Script script) { dialogs.Add(std::move(script)); }
+    void CancelOtherDialogs() { dialogs.AllowAny(); }
 
     // Services and statements.
     QList<TvxPackage> Requests(const QString& service) const;

@@ -32,7 +32,7 @@ void DialogScripts::Play(QDialog& dialog)
 {
     const QPointer<QDialog> alive(&dialog);
     if (scripts.isEmpty()) {
-        ADD_FAILURE() << "An unexpected dialog: " << dialog.windowTitle().toStdString();
+        EXPECT_TRUE(anyAllowed) << "An unexpected dialog: " << dialog.windowTitle().toStdString();
     } else {
         try {
             Activate(&dialog);

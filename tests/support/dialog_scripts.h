@@ -16,9 +16,13 @@ public:
 
     void Add(Script script) { scripts << std::move(script); }
 
+    /// From now on a dialog without a script is merely cancelled.
+    void AllowAny() { anyAllowed = true; }
+
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void Play(QDialog& dialog);
 
     QList<Script> scripts;
+    bool anyAllowed = false;
 };
