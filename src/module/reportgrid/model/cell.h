@@ -47,7 +47,8 @@ inline constexpr int maxSplitLines = 5;
 inline constexpr int maxFontSize = 409;
 inline constexpr int maxDigits = 255;
 
-inline const QString defaultFontName = QStringLiteral("宋体");
+/// No QStringLiteral: Qt's font cache would go on pointing at it after the library is unloaded.
+inline const QString defaultFontName = "宋体";
 
 struct TCellInfo
 {

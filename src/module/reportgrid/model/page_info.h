@@ -121,8 +121,8 @@ struct TZTGridPageInfo
     bool repeatFixedCols = false;
     bool repeatFixedRows = true;
     bool printConjunctions = false; ///< The carry-over words.
-    QString topConjunction = QStringLiteral("  承前页  ");
-    QString bottomConjunction = QStringLiteral("  过次页  ");
+    QString topConjunction = "  承前页  ";
+    QString bottomConjunction = "  过次页  ";
     TCommonPageInfo common;
 
     bool operator==(const TZTGridPageInfo&) const = default;
