@@ -117,7 +117,10 @@ QList<Entry> TAssetCombox::LoadEntries() const
 
 QList<Entry> TTradeRivalCombox::LoadEntries() const
 {
-    return ById(Reference().TradeRivals(), [](const TradeRivalInfo& rival) { return rival.valid; });
+    return ById(Reference().TradeRivals(), [this](const TradeRivalInfo& rival) {
+        return rival.valid && !(outsideOnly && rival.inside)
+               && (marketType.isEmpty() || rival.marketType == marketType);
+    });
 }
 
 QList<Entry> TIssuerCombox::LoadEntries() const

@@ -52,6 +52,10 @@ class TTradeRivalCombox : public TVxSearchCombox
 {
     Q_OBJECT
 
+public:
+    QString marketType;
+    bool outsideOnly = false; ///< leaves out the company's own funds
+
 protected:
     QList<Entry> LoadEntries() const override;
 };

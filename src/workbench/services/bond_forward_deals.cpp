@@ -135,9 +135,10 @@ Record AcceptImportedDeal(const ServiceCall& call)
                             .value(0);
     if (!deal)
         throw Refusal(Text("没有编号为[{}]的待处理成交", dealNo));
-    call.db.Execute(Sql("update tbankrealdeal set c_status = '3', l_operator_no = {} where {}",
-                        call.request.Integer("l_operator_no"), KeyOf(deal)));
-    return deal;
+    call.db.Execute(Sql("update tbankrealdeal set c_status = '3', l_operator_no = {}, l_stock_serial_no = {} where {}",
+                        call.request.Integer("l_operator_no"),
+                        RowOfDeal(call, deal.Integer("l_date"), deal).stockSerialNo, KeyOf(deal)));
+    return LiveDeals(call, KeyOf(deal).text).first();
 }
 
 ServiceReply BookDeal(const ServiceCall& call)

@@ -25,6 +25,21 @@ RawSql StatusOfHeader(const QString& status)
 
 } // namespace
 
+InstructionRow RowOfDeal(const ServiceCall& call, int date, const Record& deal)
+{
+    InstructionRow row{date, deal.Integer("l_daily_instruction_no"), deal.Integer("l_index_daily_modify")};
+    const Record found = call.First(Sql(R"(select l_stock_serial_no from tinstructionstock
+                                            where l_date = {} and l_daily_instruction_no = {}
+                                              and l_index_daily_modify = {} and l_basecombi_id = {}
+                                            order by decode(vc_inter_code, {}, 0, 1),
+                                                     decode(c_entrust_direction, {}, 0, 1), l_stock_serial_no)",
+                                        date, row.number, row.modifyNumber, deal.Integer("l_basecombi_id"),
+                                        deal.String("vc_inter_code"), deal.String("c_entrust_direction")));
+    if (found)
+        row.stockSerialNo = found.Integer("l_stock_serial_no");
+    return row;
+}
+
 void AddToFigures(const ServiceCall& call, const InstructionRow& row, const FigureChange& change)
 {
     const RawSql versions = FromThisVersionOn(row);

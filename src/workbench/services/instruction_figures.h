@@ -13,6 +13,10 @@ struct InstructionRow
     int stockSerialNo = 1;
 };
 
+/// The row of its instruction that a deal of that date counts towards: the one of its portfolio and security. A match
+/// by hand names the instruction, but not the row.
+InstructionRow RowOfDeal(const ServiceCall& call, int date, const Record& deal);
+
 /// Quantities in 张, negative to take them back, at one price.
 struct FigureChange
 {

@@ -44,3 +44,7 @@ delete tswaptionreceipt where l_confirm_no in (select l_confirm_no from thisswap
 insert into thisswaptionreceiptdetail select * from tswaptionreceiptdetail
  where l_confirm_no in (select l_confirm_no from thisswaptionreceipt);
 delete tswaptionreceiptdetail where l_confirm_no in (select l_confirm_no from thisswaptionreceipt);
+
+insert into thisbankmatchinfo select * from tbankmatchinfo
+ where l_date < (select l_init_date from tsysteminfo);
+delete tbankmatchinfo where l_date < (select l_init_date from tsysteminfo);

@@ -1,0 +1,254 @@
+#include "module/realdeal/lists/deal_sql.h"
+#include "module/realdeal/operations/deal_operations.h"
+#include "support/executed_deals.h"
+
+namespace realdeal {
+namespace {
+
+class Operations : public ExecutedDealsTest
+{
+protected:
+    Operations() { desk.AddInstruction({.number = 7}); }
+
+    QList<Record> Bonds() { return desk.Select(BondForwardDealsSql({})); }
+    QList<Record> Options()
+    {
+        return desk.Select("select * from (" + RateOptionDealsSql({}) + ") order by l_confirm_no");
+    }
+
+    /// The messages of the result lines.
+    static QStringList Run(const Product& product, const QList<Record>& deals, int (DealOperation::*run)())
+    {
+        DealOperation operation(product, deals);
+        EXPECT_TRUE(operation.Locked());
+        (operation.*run)();
+        QStringList messages;
+        for (const QString& line : operation.Lines())
+            messages << line.section(u'|', -1);
+        return messages;
+    }
+
+    int Match(const Record& deal, const QString& direction = "V", bool bookAtOnce = false, const QString& target = "2")
+    {
+        const MatchChoice choice{{7, 1, known::Fund, known::Combi}, target, 1000, 90'000, direction, "1"};
+        return DealOperation(BondForward(), {deal}).DoManualMatch([&](auto&&...) { return choice; }, bookAtOnce);
+    }
+
+    /// Another dealer acts once, just before the lock is taken.
+    void BeforeTheLock(const QString& change)
+    {
+        desk.wire->beforeStatement = [this, change, done = false](const QString& sql) mutable {
+            if (sql.contains("set c_lock_flag") && !std::exchange(done, true))
+                desk.Execute(change);
+        };
+    }
+};
+
+TEST_F(Operations, LosingTheRaceForOneDealLocksNoneAndLeavesTheWinnersLock)
+{
+    AddBond(1, "2");
+    AddBond(2, "2");
+    BeforeTheLock("update tbankrealdeal set c_lock_flag = '1' where l_serial_no = 2");
+
+    EXPECT_FALSE(DealLock(BondForward(), Bonds()).Held());
+    EXPECT_THAT(desk.Messages(), ElementsAre("提示：锁定标准债券远期成交失败：其他人正在进行操作这些指令！"));
+    EXPECT_THAT(BondFlags(), ElementsAre("0", "1"));
+}
+
+TEST_F(Operations, ActsOnTheStateThatHoldsUnderTheLock)
+{
+    AddBond(1, "2", MatchedTo(7));
+    BeforeTheLock("update tbankrealdeal set c_status = '3'");
+
+    Run(BondForward(), Bonds(), &DealOperation::DoMatchBack);
+    EXPECT_THAT(desk.Messages(), ElementsAre("该成交记录不是已匹配未处理状态！"));
+}
+
+TEST_F(Operations, TheLockIsGivenBackOnceAfterANoAndAfterAnError)
+{
+    AddBond(1, "2", MatchedTo(7));
+    desk.prompts.meanwhile = [&](const Prompt&) { EXPECT_THAT(BondFlags(), ElementsAre("1")); };
+    desk.Answer(false);
+    Run(BondForward(), Bonds(), &DealOperation::DoDealProcess);
+    EXPECT_THAT(BondFlags(), ElementsAre("0"));
+
+    desk.Answer(true);
+    desk.FailStatements("c_instruction_status");
+    EXPECT_THAT([&] { Run(BondForward(), Bonds(), &DealOperation::DoDealProcess); }, Raises("模拟的数据库错误"));
+    EXPECT_THAT(BondFlags(), ElementsAre("0"));
+    EXPECT_THAT(desk.Messages(), SizeIs(2));
+    EXPECT_THAT(desk.Requests("svc_cdb_deal"), IsEmpty());
+}
+
+TEST_F(Operations, TellsOfEachFailureOfTheLockButNotOfADealThatIsGone)
+{
+    AddOption(1, "1");
+    const QList<Record> deals = Options();
+    for (const char* statement : {"a.c_lock_flag", "set c_lock_flag = '1'", "set c_lock_flag = '0'"}) {
+        desk.FailStatements(statement);
+        const DealLock lock(RateOption(), deals);
+    }
+    desk.FailStatements({});
+    desk.Execute("update tswaptionreceipt set c_lock_flag = '0'");
+    {
+        const DealLock lock(RateOption(), deals);
+        desk.Execute("delete tswaptionreceipt");
+    }
+    EXPECT_FALSE(DealLock(RateOption(), deals).Held());
+    EXPECT_THAT(desk.Messages(),
+                ElementsAre(Contains("提示：查询利率期权成交最新状态失败：\r\n"),
+                            Contains("提示：锁定利率期权成交失败：\r\n"), Contains("提示：解锁利率期权成交失败：\r\n"),
+                            "提示：解锁利率期权成交失败：本条成交已经被解锁！"));
+}
+
+TEST_F(Operations, EachOperationAllowsOnlyItsOwnStates)
+{
+    desk.AddInstruction({.number = 8, .header = {{"c_instruction_status", "3"}}});
+    AddBond(1, "7", MatchedTo(7));
+    AddBond(2, "1");
+    AddBond(3, "2", MatchedTo(7) + FieldValues{{"c_source", "2"}});
+    AddBond(4, "2", MatchedTo(8));
+    AddBond(5, "3");
+    AddBond(6, "2", MatchedTo(7, known::SecondFund, known::SecondCombi));
+    desk.LogIn(known::JuniorDealer);
+    const QString noRight = "失败：该成交记录没有操作权限！";
+
+    EXPECT_THAT(Run(BondForward(), Bonds(), &DealOperation::DoDealProcess),
+                ElementsAre("失败：数据已经成交或无效！", "失败：无法进行无指令成交", "失败：数据非接口导入",
+                            "失败：成交回报匹配的指令无效", "失败：数据已经成交或无效！", noRight));
+    const QString unbooked = "失败：数据未成交处理";
+    EXPECT_THAT(Run(BondForward(), Bonds(), &DealOperation::DealBack),
+                ElementsAre(unbooked, unbooked, unbooked, unbooked, "失败：尚未匹配指令", noRight));
+    const QString notWaiting = "失败：数据不是已匹配未处理状态";
+    EXPECT_THAT(Run(BondForward(), Bonds(), &DealOperation::DoMatchBack),
+                ElementsAre(notWaiting, notWaiting, "失败：数据为非接口导入", "成功", notWaiting, noRight));
+    for (const int row : {0, 2, 5})
+        EXPECT_EQ(Match(Bonds()[row]), 0);
+    EXPECT_THAT(desk.Messages(), ElementsAre("成交回报已经成交,无法匹配！", "选中记录不是接口导入的数据，不能操作！",
+                                             "选中记录没有操作权限，不能操作！"));
+    EXPECT_THAT(desk.wire->requests, IsEmpty());
+}
+
+TEST_F(Operations, ABatchGoesOnAfterTheServerRefusesADeal)
+{
+    AddOptionInstruction(9);
+    AddOption(1, "1", MatchedTo(9));
+    AddOption(2, "1", MatchedTo(9) + FieldValues{{"en_balance", 30'000'000}});
+    desk.SetParameter(10501, "3"); // which does not hold for options
+    const ServiceReply refusal = ServiceReply::Failure(5, "额度不足");
+    desk.ReplyOnce("svc_IRO_deal", refusal);
+
+    DealOperation operation(RateOption(), Options());
+    EXPECT_EQ(operation.DoDealProcess(), 1);
+    EXPECT_THAT(operation.Lines(),
+                ElementsAre("D1|20260311|9|1|成交回报处理失败：" + refusal.text, "D2|20260311|9|1|成交处理成功!"));
+    EXPECT_THAT(OperationLog(), ElementsAre("利率期权下行接口成交失败", "利率期权下行接口成交成功"));
+    EXPECT_THAT(
+        desk.Requests("svc_IRO_deal")[1].GetText(),
+        Contains("<BankIO>2</BankIO><l_trade_date>20260311</l_trade_date><c_entrust_direction>1f</c_entrust_direction>"
+                 "<vc_deal_no>D2</vc_deal_no><l_confirm_no>2</l_confirm_no><c_warningrisk_mode>0<"));
+}
+
+TEST_F(Operations, ExceedingTheInstructionIsDecidedOnceForABatch)
+{
+    for (const int serialNo : {1, 2, 3, 4})
+        AddBond(serialNo, "2", MatchedTo(7));
+    desk.SetParameter(10501, "2");
+    desk.Answer(false);
+    const QString beyond = "失败：成交处理会做超指令";
+    EXPECT_THAT(Run(BondForward(), Bonds(), &DealOperation::DoDealProcess),
+                ElementsAre("成交处理成功!", "成交处理成功!", beyond, beyond));
+
+    desk.SetParameter(10501, "3");
+    desk.Answer(true);
+    Run(BondForward(), {Bonds()[2]}, &DealOperation::DoDealProcess);
+    EXPECT_THAT(desk.Messages(), ElementsAre("是否允许成交处理做超指令？", "对编号为[D3]的成交记录进行成交处理吗？",
+                                             "当前成交处理会做超指令，系统设置不能做超！"));
+
+    desk.SetParameter(10501, "1");
+    Run(BondForward(), Bonds(), &DealOperation::DoDealProcess);
+    EXPECT_EQ(Dealt(), 2000);
+}
+
+TEST_F(Operations, AMatchCountsTheOtherDealsOfTheInstructionByItsTarget)
+{
+    AddBond(1, "2", MatchedTo(7));
+    AddBond(2, "1");
+    AddBond(3, "1");
+    desk.SetParameter(10501, "3");
+
+    EXPECT_EQ(Match(Bonds()[1], "V", false, "1"), 0) << "the balance is too small for two";
+    EXPECT_EQ(desk.LastMessage(), "当前匹配处理会做超指令，系统设置不能做超！");
+    EXPECT_EQ(Match(Bonds()[1]), 1);
+    EXPECT_EQ(Match(Bonds()[2]), 0);
+    desk.Answer(true);
+    EXPECT_EQ(Match(Bonds()[1]), 1) << "a deal does not count against itself";
+}
+
+TEST_F(Operations, AMatchGivesItsDirectionToTheBookingThatFollowsUnlessTheCloseIsForced)
+{
+    AddBond(1, "1");
+    AddBond(2, "1", {{"c_is_force", "1"}});
+    for (const Record& deal : Bonds())
+        Match(deal, "Y", true);
+
+    EXPECT_THAT(desk.Messages(), ElementsAre("成交处理成功!", "成交处理成功!"));
+    EXPECT_THAT(Values("select c_entrust_direction from tbankrealdeal order by l_serial_no"), ElementsAre("Y", "V"));
+}
+
+TEST_F(Operations, AMatchAsksAboutAnotherPartyAndReportsAFailedWrite)
+{
+    AddBond(1, "1", {{"vc_deal_no", "O'1"}});
+    desk.Answer(false);
+    EXPECT_EQ(Match(Bonds()[0]), 0);
+    EXPECT_EQ(desk.LastMessage(), "指令基金上维护的银行间ID与成交信息的银行间ID不符，是否继续？");
+
+    desk.Insert("tbankaffiliatesorder", {{"vc_deal_no", "O'1"}, {"vc_self_party_id", known::FundBankId}});
+    desk.FailStatements("c_status = '2'");
+    EXPECT_EQ(Match(Bonds()[0]), 0);
+    EXPECT_THAT(desk.LastMessage(), Contains("匹配操作失败："));
+    EXPECT_THAT(desk.Fetch("select vc_text from toperatelog").AsString(),
+                Contains("编号【O'1】,序号【1】日期【20260311】匹配指令【7】修改序号【1】基金【1】组合【101】原因："));
+}
+
+TEST_F(Operations, AutoMatchSendsOnlyWaitingDealsAndKnowsTheServersOddSuccesses)
+{
+    for (const int serialNo : {1, 2, 3, 4, 5})
+        AddBond(serialNo, "1", {{"en_first_net_price", 101}});
+    AddBond(6, "3", {{"c_source", "2"}});
+    AddBond(7, "1", {{"c_source", "2"}});
+    AddBond(8, "7");
+    AddBond(9, "1");
+    const QList<Record> deals = Bonds();
+    desk.Execute("update tbankrealdeal set c_cancel_flag = '1' where l_serial_no = 5");
+    int call = 0;
+    const QList replies = {ServiceReply::Failure(101, ""), ServiceReply::Failure(-199, ""),
+                           ServiceReply{-1, "连接中断"}};
+    desk.wire->scripts <<
+        [&](const Wire::Request& request) { return call < 3 ? replies[call++] : desk.wire->Forward(request); };
+
+    DealOperation operation(BondForward(), deals);
+    EXPECT_EQ(operation.AutoMatch(), 3);
+    EXPECT_THAT(operation.Lines(),
+                ElementsAre("D3|20260311|买入开仓|连接中断", Contains("|没有找到可匹配的指令"),
+                            Contains("|前台数据过滤为无效数据"), Contains("|前台数据过滤为已处理数据"),
+                            Contains("|前台数据过滤为非导入数据"), "D8|20260311|买入开仓|前台数据过滤"));
+}
+
+TEST_F(Operations, AutoMatchFillsAnOptionInstructionNoFurtherThanItsNotional)
+{
+    AddOptionInstruction(9);
+    AddOption(1, "0");
+    AddOption(2, "0");
+    AddOption(3, "3");
+    EXPECT_THAT(Run(RateOption(), Options(), &DealOperation::AutoMatch),
+                ElementsAre("没有找到可匹配的指令", "前台数据过滤为已终止数据"));
+    EXPECT_EQ(Options()[0].Integer("l_daily_instruction_no"), 9);
+
+    Run(RateOption(), {Options()[0]}, &DealOperation::DoMatchBack);
+    EXPECT_EQ(Options()[0].Integer("l_basecombi_id"), -1);
+    EXPECT_EQ(Options()[0].String("c_deal_status"), "0");
+}
+
+} // namespace
+} // namespace realdeal
