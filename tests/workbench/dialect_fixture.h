@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/matchers.h"
 #include "workbench/database/database.h"
 
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 // Booking and rolling back interest rate option deals.
 
-#include "workbench/services/instruction_figures.h"
+#include "workbench/services/hand_entry.h"
 
 namespace workbench {
 namespace {
@@ -38,14 +38,23 @@ ServiceReply BookDeal(const ServiceCall& call)
     return Success();
 }
 
+/// The confirmation screens name only the deal, and mean its last step: the exercise, if there is one. The list of
+/// executed deals also names its operator, and means the deal itself.
 ServiceReply RollBackDeal(const ServiceCall& call)
 {
     const Record deal = DealInStatus(call, "2");
     if (!deal)
         throw Refusal("没有可回溯的成交记录");
-    if (deal.String("c_exercise_status") == "1")
-        throw Refusal("该成交已行权，请先回溯行权");
-    call.db.Execute(Sql("update tswaptionreceipt set c_deal_status = '3' where {}", RequestedDeal(call)));
+    if (deal.String("c_exercise_status") == "1") {
+        if (call.request.Has("l_operator_no"))
+            throw Refusal("该成交已行权，请先回溯行权");
+        RollBackExercise(call, deal);
+        return Success();
+    }
+
+    // An imported deal stays a fact of the market; one that was entered by hand becomes void.
+    const auto status = deal.String("c_source") == "1" ? "3" : "4";
+    call.db.Execute(Sql("update tswaptionreceipt set c_deal_status = {} where {}", status, RequestedDeal(call)));
     Count(call, deal, -1);
     return Success();
 }
