@@ -55,6 +55,18 @@ TEST_F(Operations, LosingTheRaceForOneDealLocksNoneAndLeavesTheWinnersLock)
     EXPECT_THAT(BondFlags(), ElementsAre("0", "1"));
 }
 
+TEST_F(Operations, LocksThousandsOfDealsAtOnce)
+{
+    desk.Execute(Sql(R"(insert into tbankrealdeal (l_date, l_serial_no, vc_inter_code)
+                        select {}, rownum, {} from tdictionary a, tdictionary b where rownum <= 3000)",
+                     today, known::Contract));
+    {
+        const DealLock lock(BondForward(), Bonds());
+        EXPECT_EQ(BondFlags().count("1"), 3000);
+    }
+    EXPECT_EQ(BondFlags().count("0"), 3000);
+}
+
 TEST_F(Operations, ActsOnTheStateThatHoldsUnderTheLock)
 {
     AddBond(1, "2", MatchedTo(7));

@@ -37,6 +37,7 @@ DealQueryDialog::DealQueryDialog(const QString& name, const Product& product, co
         {product.dateField, dtpEnd, "<="},
     };
 
+    fmFund->setMinimumWidth(320);
     fmFund->SetMultiSelect(true);
     fmCombi->SetMultiSelect(true);
     dtpStart->SetAsInteger(vxGetInitDate());

@@ -94,6 +94,7 @@ void MatchDialog::BuildUi(const Columns& columns)
         Row({Legend("Label3", "红色表示已匹配指令记录", hasDealsColor),
              Legend("Label4", "蓝色表示未匹配指令记录", noDealsColor), Stretch, btnOk, btnCancel}),
     }));
+    grdInstruction->setFocus();
     Connect(grdInstruction, &TDBGridEh::SelectionChanged, this, &MatchDialog::ApplyCandidate);
     OnClick(btnOk, this, &MatchDialog::btnOkClick);
     OnClick(btnCancel, this, &MatchDialog::reject);

@@ -120,6 +120,7 @@ update tswaptionreceipt
 update tbankrealdeal d
    set l_date = (select sf_add_days(l_init_date, -d.l_date) from tsysteminfo),
        l_first_settle_date = (select sf_add_days(l_init_date, 77 - d.l_date) from tsysteminfo),
+       l_fund_id = -1, l_basecombi_id = -1,
        vc_operator_name = '林晓舟', c_trade_method = decode(l_trade_rival_no, 1, '1', '4'),
        en_first_full_price = en_first_net_price,
        en_first_clear_balance = round(en_balance / 100 * en_first_net_price, 2),
