@@ -10,7 +10,6 @@
 #include "platform/host/guard.h"
 #include "platform/host/prompts.h"
 #include "platform/host/session.h"
-#include "platform/host/settings.h"
 
 namespace bondforward {
 namespace {
@@ -68,11 +67,6 @@ QString StillFree(const InstructionKey& key)
 }
 
 } // namespace
-
-bool IsLockingOn()
-{
-    return GetSysParameter(param::InstructionLocking, "0") != "0";
-}
 
 bool TakeInstruction(const Record& instruction, bool history)
 {

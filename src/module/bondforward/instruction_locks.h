@@ -7,9 +7,6 @@
 
 namespace bondforward {
 
-/// Whether the installation locks instructions at all.
-bool IsLockingOn();
-
 /// He ticked the row's lock; false when it stays free.
 bool TakeInstruction(const Record& instruction, bool history);
 

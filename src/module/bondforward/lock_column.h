@@ -1,44 +1,23 @@
 #pragma once
 
-#include "platform/widgets/grid/column.h"
-
-#include <QObject>
-
-class QAction;
-class QMenu;
-class TDBGridEh;
+#include "module/bondforward/instruction_locks.h"
+#include "module/instruction/trading/instruction_lock_column.h"
 
 namespace bondforward {
 
-/// The check box column "锁定" of an instruction grid, and the menu that locks or unlocks all its rows. The list has
-/// c_lock_flag, c_instruction_status, l_basecombi_id and the instruction's key.
-class LockColumn : public QObject
+/// The lock column of a bond forward list, which also has c_instruction_status, l_basecombi_id and the instruction's
+/// key.
+class LockColumn : public InstructionLockColumn
 {
 public:
-    static constexpr const char* field = "B_LOCK_FLAG";
-
-    /// Its line in the grid's table of columns.
-    static GridColumn Definition();
-
-    /// Belongs to the grid. `refresh` reloads the list after all rows were locked or unlocked.
-    LockColumn(TDBGridEh* grid, std::function<void()> refresh);
-
-    /// For after each load. Where locking is off and the column is shown, it hides it and releases the listed locks.
-    void SyncLockColumn(bool history);
+    LockColumn(TDBGridEh* grid, std::function<void()> refresh) : InstructionLockColumn(grid, std::move(refresh)) {}
 
 private:
-    void LockEdited(const Record& row, const QString& editedField);
-    void LockAllInstrClick();
-    void UnlockAllInstrClick();
-    void ForAllRows(const QString& noRows, const std::function<void()>& operation);
-    QList<Record> TickedRows() const;
-
-    TDBGridEh* grid;
-    std::function<void()> refresh;
-    QMenu* pmLockInstruction;
-    QAction* LockAllInstr;
-    QAction* UnlockAllInstr;
-    bool history = false;
+    bool Take(const Record& instruction) override { return TakeInstruction(instruction, ListsHistory()); }
+    bool Release(const Record& instruction) override { return ReleaseInstruction(instruction, ListsHistory()); }
+    void TakeAll(const QList<Record>& listed) override { LockAll(listed); }
+    void ReleaseAll(const QList<Record>& listed) override { UnlockAll(Ticked(listed), ListsHistory()); }
+    void ReleaseLeftovers(const QList<Record>& locked) override { UnlockInstructions(locked, ListsHistory()); }
 };
 
 } // namespace bondforward

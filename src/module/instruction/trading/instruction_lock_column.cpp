@@ -1,33 +1,36 @@
-#include "module/bondforward/lock_column.h"
+#include "module/instruction/trading/instruction_lock_column.h"
 
-#include "module/bondforward/instruction_locks.h"
 #include "module/instruction/trading/codes.h"
 #include "platform/host/prompts.h"
+#include "platform/host/settings.h"
 #include "platform/widgets/buttons.h"
 #include "platform/widgets/control.h"
 #include "platform/widgets/grid/data_grid.h"
 #include "platform/widgets/layout.h"
 
-namespace bondforward {
-
-GridColumn LockColumn::Definition()
+bool IsLockingOn()
 {
-    return {field, "锁定", display::CheckBox, column::Editable};
+    return GetSysParameter(param::InstructionLocking, "0") != "0";
 }
 
-LockColumn::LockColumn(TDBGridEh* grid, std::function<void()> refresh)
+GridColumn InstructionLockColumn::Definition(const QString& caption)
+{
+    return {field, caption, display::CheckBox, column::Editable};
+}
+
+InstructionLockColumn::InstructionLockColumn(TDBGridEh* grid, std::function<void()> refresh)
     : QObject(grid), grid(grid), refresh(std::move(refresh)), pmLockInstruction(Make<QMenu>("pmLockInstruction", grid)),
       LockAllInstr(AddMenuItem(pmLockInstruction, "LockAllInstr", "全部锁定")),
       UnlockAllInstr(AddMenuItem(pmLockInstruction, "UnlockAllInstr", "全部解锁"))
 {
     grid->DataSet()->AddCalculatedField(field,
                                         [](const Record& row) { return row.String("c_lock_flag") == LockFlag::Taken; });
-    Connect(grid, &TDBGridEh::CellEdited, this, &LockColumn::LockEdited);
-    OnClick(LockAllInstr, this, &LockColumn::LockAllInstrClick);
-    OnClick(UnlockAllInstr, this, &LockColumn::UnlockAllInstrClick);
+    Connect(grid, &TDBGridEh::CellEdited, this, &InstructionLockColumn::LockEdited);
+    OnClick(LockAllInstr, this, &InstructionLockColumn::LockAllInstrClick);
+    OnClick(UnlockAllInstr, this, &InstructionLockColumn::UnlockAllInstrClick);
 }
 
-void LockColumn::SyncLockColumn(bool listsHistory)
+void InstructionLockColumn::SyncLockColumn(bool listsHistory)
 {
     history = listsHistory;
     LockAllInstr->setVisible(!history);
@@ -38,13 +41,13 @@ void LockColumn::SyncLockColumn(bool listsHistory)
         return;
 
     grid->OfferColumn(field, false);
-    const QList<Record> locked = TickedRows();
+    const QList<Record> locked = Ticked(grid->DataSet()->Snapshot());
     for (const Record& row : locked)
         grid->DataSet()->Set(row, field, false);
-    UnlockInstructions(locked, history);
+    ReleaseLeftovers(locked);
 }
 
-void LockColumn::LockEdited(const Record& row, const QString& editedField)
+void InstructionLockColumn::LockEdited(const Record& row, const QString& editedField)
 {
     if (editedField.compare(field, Qt::CaseInsensitive) != 0)
         return;
@@ -52,34 +55,32 @@ void LockColumn::LockEdited(const Record& row, const QString& editedField)
     // The tick counts only once the database has it, so it is taken back also when an error passes through here.
     const bool ticked = row.Flag(field);
     auto putBack = qScopeGuard([&] { grid->DataSet()->Set(row, field, !ticked); });
-    if (ticked ? TakeInstruction(row, history) : ReleaseInstruction(row, history))
+    if (ticked ? Take(row) : Release(row))
         putBack.dismiss();
 }
 
-void LockColumn::LockAllInstrClick()
+void InstructionLockColumn::LockAllInstrClick()
 {
-    ForAllRows("没有指令存在，不能执行全部锁定操作！", [this] { LockAll(grid->DataSet()->Snapshot()); });
+    ForAllRows("没有指令存在，不能执行全部锁定操作！", &InstructionLockColumn::TakeAll);
 }
 
-void LockColumn::UnlockAllInstrClick()
+void InstructionLockColumn::UnlockAllInstrClick()
 {
-    ForAllRows("没有指令存在，不能执行全部解锁操作！", [this] { UnlockAll(TickedRows(), history); });
+    ForAllRows("没有指令存在，不能执行全部解锁操作！", &InstructionLockColumn::ReleaseAll);
 }
 
-void LockColumn::ForAllRows(const QString& noRows, const std::function<void()>& operation)
+void InstructionLockColumn::ForAllRows(const QString& noRows,
+                                       void (InstructionLockColumn::*operation)(const QList<Record>&))
 {
     if (grid->DataSet()->IsEmpty())
         return AppMsgWarn(noRows);
     const WaitCursor busy;
-    Guarded(operation);
+    Guarded([&] { (this->*operation)(grid->DataSet()->Snapshot()); });
     refresh();
 }
 
-QList<Record> LockColumn::TickedRows() const
+QList<Record> InstructionLockColumn::Ticked(QList<Record> rows)
 {
-    QList<Record> rows = grid->DataSet()->Snapshot();
     rows.removeIf([](const Record& row) { return !row.Flag(field); });
     return rows;
 }
-
-} // namespace bondforward
