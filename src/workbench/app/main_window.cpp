@@ -6,6 +6,7 @@
 #include "platform/host/guard.h"
 #include "platform/host/reference.h"
 #include "platform/host/session.h"
+#include "workbench/app/instruction_dialog.h"
 #include "workbench/app/notice_pane.h"
 #include "workbench/app/screen_area.h"
 #include "workbench/app/screens.h"
@@ -79,6 +80,7 @@ void MainWindow::BuildMenus(QAction* showNotices)
     AddCommand(system, "mnuExit", "退出", [this] { close(); })->setShortcut(Qt::CTRL | Qt::Key_Q);
 
     QMenu* trading = menuBar()->addMenu("交易");
+    AddCommand(trading, "mnuPlaceInstruction", "下达标准债券远期指令", [this] { ShowInstructionDialog(*module, this); });
     for (const ScreenEntry& screen : screens) {
         if (module->Has(screen.exportName)) {
             AddCommand(trading, QString("mnu") + screen.exportName, screen.caption,
