@@ -209,7 +209,8 @@ TEST_F(Batch, APartlyFailedCancelIsShown)
 {
     const TBatchInstrDirect cancels = {Existing(7), Existing(8)};
     orders[1].Replacing(8, 2);
-    ExpectSummary("撤销指令部分成功\n\n其中成功 1 条指令，\n警告 0 条指令,失败 1 条指令。\n指令下达成功，共 1 条指令。");
+    ExpectSummary(
+        "撤销指令部分成功\n\n其中成功 1 条指令，\n警告 0 条指令,失败 1 条指令。\n指令下达成功，共 1 条指令。");
     EXPECT_EQ(BatchInstrDirect({.batch = {InScheme(New())}, .cancelBatch = cancels, .showSummary = true}), 1);
     EXPECT_THAT(StoredVersions(desk), ElementsAre("7-1:3", "8-1:1", "1001-1:1"));
 
@@ -220,7 +221,8 @@ TEST_F(Batch, APartlyFailedCancelIsShown)
 TEST_F(Batch, TwoArraysAreTriedTogetherAndWarnedOfOnce)
 {
     desk.Answer(true);
-    EXPECT_EQ(BatchInstrDirect({.batch = {InScheme(New(1, Order::warned))}, .modifyBatch = {InScheme(Existing(7))}}), 0);
+    EXPECT_EQ(BatchInstrDirect({.batch = {InScheme(New(1, Order::warned))}, .modifyBatch = {InScheme(Existing(7))}}),
+              0);
     EXPECT_THAT(risk.Calls("JudgeRiskEnd").value(0).arguments, ElementsAre(0, 0, 0, 2));
     EXPECT_THAT(desk.Messages(), SizeIs(1));
     EXPECT_THAT(StoredVersions(desk), ElementsAre("7-1:2", "7-2:1", "1001-1:1"));
@@ -298,8 +300,8 @@ TEST_F(Batch, RiskMessagesAreNumberedOnAcrossReplies)
     EXPECT_TRUE(MergeInsRiskMsg("<InsRiskMsg><a>1</a><ErrCode>5</ErrCode></InsRiskMsg>", stored, text));
     EXPECT_FALSE(MergeInsRiskMsg("<InsRiskMsg><inst1>x</inst1></InsRiskMsg>", stored, text));
     EXPECT_TRUE(MergeInsRiskMsg(
-        "<InsRiskMsg><inst1></inst1><inst2>b</inst2><instcount>2</instcount><RiskTime>9</RiskTime></InsRiskMsg>", stored,
-        text));
+        "<InsRiskMsg><inst1></inst1><inst2>b</inst2><instcount>2</instcount><RiskTime>9</RiskTime></InsRiskMsg>",
+        stored, text));
     EXPECT_EQ(text, "<InsRiskMsg><inst1><a>1</a></inst1><inst2><RiskCount>0</RiskCount><RiskSendMessage>0"
                     "</RiskSendMessage></inst2><inst3>b</inst3><instcount>3</instcount><RiskTime>9</RiskTime>"
                     "<ErrCode></ErrCode><ErrMsg></ErrMsg></InsRiskMsg>");

@@ -30,8 +30,11 @@ TEST_F(PlacementRules, DatesTimesAndRowsMustBeSound)
         {[](Order& o) { o.rows[0].vc_inter_code = known::Future, o.rows[1].vc_inter_code = "T2"; },
          "指令结束日期不能大于T_OLD的最后交易日(2026-03-10)"},
     };
-    desk.Insert("tstockinfo", {{"vc_inter_code", "T2"}, {"l_date", today}, {"vc_report_code", "T_OLD"},
-                               {"c_market_no", "7"}, {"c_stock_type", "R"}});
+    desk.Insert("tstockinfo", {{"vc_inter_code", "T2"},
+                               {"l_date", today},
+                               {"vc_report_code", "T_OLD"},
+                               {"c_market_no", "7"},
+                               {"c_stock_type", "R"}});
     desk.Insert("tfuturesinfo", {{"vc_inter_code", "T2"}, {"l_last_trade_date", today - 1}});
     for (const auto& [spoil, refusal] : cases) {
         spoil(order = Order(2));
@@ -75,13 +78,15 @@ TEST_F(PlacementRules, OnlyAHeldLongPositionOfHigherPriorityStopsASale)
         row.c_stock_control_type = "0";
     }
     order.rows.back().vc_inter_code = known::Bond;
-    desk.Insert("tunitstock", {{"l_fund_id", known::Fund}, {"l_basecombi_id", known::Combi}, {"vc_inter_code", known::Bond}});
+    desk.Insert("tunitstock",
+                {{"l_fund_id", known::Fund}, {"l_basecombi_id", known::Combi}, {"vc_inter_code", known::Bond}});
     EXPECT_FALSE(CheckHigherPriorityPosition(order.rows, "26", true));
 
     desk.Execute("update tunitstock set l_current_amount = 10");
     EXPECT_FALSE(CheckHigherPriorityPosition(order.rows, "O", true));
     EXPECT_TRUE(CheckHigherPriorityPosition(order.rows, "26", true));
-    EXPECT_THAT(desk.Messages(), ElementsAre(Contains("基金[青岚稳健债券]组合[稳健利率组合]对证券[附息国债11(990011)]有")));
+    EXPECT_THAT(desk.Messages(),
+                ElementsAre(Contains("基金[青岚稳健债券]组合[稳健利率组合]对证券[附息国债11(990011)]有")));
 }
 
 TEST_F(PlacementRules, SomeBusinessesAreNotJudged)

@@ -56,7 +56,8 @@ struct Order
 inline QStringList StoredVersions(Desk& desk)
 {
     QStringList versions;
-    for (const Record& row : desk.Select("select * from tinstruction order by l_daily_instruction_no, l_index_daily_modify")) {
+    for (const Record& row :
+         desk.Select("select * from tinstruction order by l_daily_instruction_no, l_index_daily_modify")) {
         versions << Text("{}-{}:{}", row.Integer("l_daily_instruction_no"), row.Integer("l_index_daily_modify"),
                          row.String("c_instruction_status"));
     }

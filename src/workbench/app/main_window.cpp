@@ -80,7 +80,8 @@ void MainWindow::BuildMenus(QAction* showNotices)
     AddCommand(system, "mnuExit", "退出", [this] { close(); })->setShortcut(Qt::CTRL | Qt::Key_Q);
 
     QMenu* trading = menuBar()->addMenu("交易");
-    AddCommand(trading, "mnuPlaceInstruction", "下达标准债券远期指令", [this] { ShowInstructionDialog(*module, this); });
+    AddCommand(trading, "mnuPlaceInstruction", "下达标准债券远期指令",
+               [this] { ShowInstructionDialog(*module, this); });
     for (const ScreenEntry& screen : screens) {
         if (module->Has(screen.exportName)) {
             AddCommand(trading, QString("mnu") + screen.exportName, screen.caption,

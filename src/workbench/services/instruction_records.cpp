@@ -2,20 +2,21 @@
 
 namespace workbench {
 
-const RecordList stockList = {"stock", "tinstructionstock",
-     "vc_inter_code c_entrust_direction l_amount en_balance c_price_type en_price1 en_fact_price en_profit_ratio "
-     "en_interest c_invest_type c_cash_control_type c_stock_control_type l_basecombi_id c_market_no "
-     "vc_other_inter_code c_exceed_flag en_fee l_contract_no c_amount_balance_flag l_fund_id en_earnest_balance "
-     "en_price2 en_instr_target_ratio en_combi_target_ratio en_interest_payment_balance c_risk_influence_flag "
-     "c_fund_bonus_type l_settle_speed l_first_settle_date c_first_settle_type l_daily_maxamount "
-     "en_daily_maxbalance en_estimate_fee l_combi_arbi_sets l_combi_toentr_sets l_other_combi_id "
-     "c_other_invest_type en_basis en_rate_exchage l_inquire_id l_begin_date l_begin_time l_end_date l_end_time "
-     "l_trade_rival_no vc_engaged_no l_second_settle_date c_second_settle_type l_stock_serial_no "
-     "l_quotation_operator en_spring_price vc_rivaltrader_name l_rivalaccount_no c_trade_type vc_rival_seat "
-     "c_clear_type c_yield_ratio_type vc_rivaltrader_id vc_rival_bank_account en_prepay_balance c_covered "
-     "vc_rival_holder vc_source_no l_other_fund_id en_contract_balance vc_origin_contract_no c_autodrop_flag "
-     "c_reserve_flag c_multi_ins_relate_flag c_channel_no vc_saleorg_code c_clear_mode c_institution_type "
-     "vc_vote_senate_no vc_stockholder_id vc_compact_id c_bulkunderweight_flag en_pricebp"};
+const RecordList stockList = {
+    "stock", "tinstructionstock",
+    "vc_inter_code c_entrust_direction l_amount en_balance c_price_type en_price1 en_fact_price en_profit_ratio "
+    "en_interest c_invest_type c_cash_control_type c_stock_control_type l_basecombi_id c_market_no "
+    "vc_other_inter_code c_exceed_flag en_fee l_contract_no c_amount_balance_flag l_fund_id en_earnest_balance "
+    "en_price2 en_instr_target_ratio en_combi_target_ratio en_interest_payment_balance c_risk_influence_flag "
+    "c_fund_bonus_type l_settle_speed l_first_settle_date c_first_settle_type l_daily_maxamount "
+    "en_daily_maxbalance en_estimate_fee l_combi_arbi_sets l_combi_toentr_sets l_other_combi_id "
+    "c_other_invest_type en_basis en_rate_exchage l_inquire_id l_begin_date l_begin_time l_end_date l_end_time "
+    "l_trade_rival_no vc_engaged_no l_second_settle_date c_second_settle_type l_stock_serial_no "
+    "l_quotation_operator en_spring_price vc_rivaltrader_name l_rivalaccount_no c_trade_type vc_rival_seat "
+    "c_clear_type c_yield_ratio_type vc_rivaltrader_id vc_rival_bank_account en_prepay_balance c_covered "
+    "vc_rival_holder vc_source_no l_other_fund_id en_contract_balance vc_origin_contract_no c_autodrop_flag "
+    "c_reserve_flag c_multi_ins_relate_flag c_channel_no vc_saleorg_code c_clear_mode c_institution_type "
+    "vc_vote_senate_no vc_stockholder_id vc_compact_id c_bulkunderweight_flag en_pricebp"};
 
 const QList<RecordList> legLists = {
     {"bond", "tinstructionhgmortagage",

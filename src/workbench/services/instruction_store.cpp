@@ -73,7 +73,8 @@ Fields HeaderFields(const ServiceCall& call, const TvxPackage& instruction, int 
                "c_deal_execute_status"});
     }
 
-    const Record rule = call.First(Sql("select * from tapprovalrule where l_fund_id = {}", instruction.Integer("l_fund_id")));
+    const Record rule =
+        call.First(Sql("select * from tapprovalrule where l_fund_id = {}", instruction.Integer("l_fund_id")));
     const bool awaitsRisk = rule.Flag("c_need_risk_approve");
     const bool awaitsFlow = rule.Flag("c_need_flow_approve") && instruction.String("c_judge_flow") != "0";
     header["c_risk_approve_status"] = awaitsRisk ? "1" : "0";
@@ -128,8 +129,8 @@ QList<int> CarryFigures(const ServiceCall& call, const InstructionVersion& earli
 InstructionVersion NextVersion(const ServiceCall& call, const InstructionVersion& live)
 {
     const Tables tables = TablesOf(live);
-    const Record latest = call.First(
-        Sql("select max({}) from {} where {}", RawSql{tables.modifyNumber}, RawSql{tables.header}, Versions(live, ">=")));
+    const Record latest = call.First(Sql("select max({}) from {} where {}", RawSql{tables.modifyNumber},
+                                         RawSql{tables.header}, Versions(live, ">=")));
     Delete(call, live, Versions(live, ">"));
     return {live.isPreset, live.number, latest.At(0).AsInteger() + 1};
 }
@@ -149,7 +150,8 @@ InstructionVersion StoreInstruction(const ServiceCall& call, const TvxPackage& i
                                     bool isModification)
 {
     const Tables tables = TablesOf({isPreset});
-    const InstructionVersion given = {isPreset, instruction.Integer(tables.number), instruction.Integer(tables.modifyNumber)};
+    const InstructionVersion given = {isPreset, instruction.Integer(tables.number),
+                                      instruction.Integer(tables.modifyNumber)};
     const Record earlier = isModification ? RequireStatus(call, given, "1") : Record();
     const InstructionVersion version =
         isModification ? NextVersion(call, given) : InstructionVersion{isPreset, call.NextValue("seqinstructionno"), 1};

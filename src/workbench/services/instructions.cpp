@@ -21,8 +21,8 @@ struct Result
     QString AsText() const
     {
         const QString numbers = Join("|", version.number, version.modifyNumber);
-        return Join("|", version.isPreset ? "0|0" : numbers, version.isPreset ? numbers : "0|0", fundId, combiId, tempNo,
-                    code, TvxPackage::Defused(message).replace(u'|', u'｜'));
+        return Join("|", version.isPreset ? "0|0" : numbers, version.isPreset ? numbers : "0|0", fundId, combiId,
+                    tempNo, code, TvxPackage::Defused(message).replace(u'|', u'｜'));
     }
 };
 
@@ -183,8 +183,9 @@ ServiceReply Enable(const ServiceCall& call)
     for (const QString& entry : Entries(call, "Instruction")) {
         const TvxPackage header(entry);
         results.Try(ResultFor(header), [&](Result& result) {
-            result.version = VersionOf(header.Integer("l_daily_instruction_no"), header.Integer("l_index_daily_modify"),
-                                       header.Integer("l_instruction_no"), header.Integer("l_index_modify_instruction"));
+            result.version =
+                VersionOf(header.Integer("l_daily_instruction_no"), header.Integer("l_index_daily_modify"),
+                          header.Integer("l_instruction_no"), header.Integer("l_index_modify_instruction"));
             MakeLive(call, result.version);
         });
     }

@@ -13,15 +13,15 @@ protected:
 
     int Place(Order& order, bool isPreset = false, IN_DAILYRATEEXCHANGE* swap = nullptr)
     {
-        return desk.Module().Export<decltype(InstrDirect)>("InstrDirect")(order.header, order.rows, order.bonds,
-                                                                          order.output, true, nullptr, isPreset, 7, 0,
-                                                                          true, swap, nullptr, false, nullptr, "1", nullptr);
+        return desk.Module().Export<decltype(InstrDirect)>("InstrDirect")(
+            order.header, order.rows, order.bonds, order.output, true, nullptr, isPreset, 7, 0, true, swap, nullptr,
+            false, nullptr, "1", nullptr);
     }
 
     int Modify(Order& order)
     {
-        return desk.Module().Export<decltype(InstrModify)>("InstrModify")(order.header, order.rows, order.bonds,
-                                                                          order.output, true, nullptr, 0, 0, true, nullptr, 0);
+        return desk.Module().Export<decltype(InstrModify)>("InstrModify")(
+            order.header, order.rows, order.bonds, order.output, true, nullptr, 0, 0, true, nullptr, 0);
     }
 
     int Cancel(int number, int modifyNumber)
@@ -157,7 +157,8 @@ TEST_P(EitherPath, PresetsHaveTheirOwnTablesAndLastOneDay)
 
 TEST_P(EitherPath, ApprovesRiskThenFlowButNotOnesOwnWithoutLeave)
 {
-    desk.Insert("tapprovalrule", {{"l_fund_id", known::Fund}, {"c_need_risk_approve", "1"}, {"c_need_flow_approve", "1"}});
+    desk.Insert("tapprovalrule",
+                {{"l_fund_id", known::Fund}, {"c_need_risk_approve", "1"}, {"c_need_flow_approve", "1"}});
     for (const auto& [automatic, own] : {std::pair{"0", "1"}, {"1", "0"}, {"1", "1"}}) {
         EXPECT_THAT(desk.Requests("bch_InsApprove"), IsEmpty());
         desk.SetParameter(60115, automatic);
@@ -181,8 +182,11 @@ TEST_P(EitherPath, ApprovesRiskThenFlowButNotOnesOwnWithoutLeave)
 TEST_P(EitherPath, ChecksStopItBeforeAnyService)
 {
     desk.SetParameter(50301, "1");
-    desk.Insert("topinstrstockprice", {{"l_fund_id", known::Fund}, {"vc_inter_code", known::Contract},
-                                       {"en_lower_price", 99}, {"en_upper_price", 100}, {"c_set_level", "2"}});
+    desk.Insert("topinstrstockprice", {{"l_fund_id", known::Fund},
+                                       {"vc_inter_code", known::Contract},
+                                       {"en_lower_price", 99},
+                                       {"en_upper_price", 100},
+                                       {"c_set_level", "2"}});
     Order dear(rows);
     EXPECT_EQ(Modify(dear.Replacing(7)), failed);
     EXPECT_EQ(desk.LastMessage(), "指令价格应该在价格区间内(99.000<=price<=100.000)");
@@ -243,7 +247,9 @@ TEST_F(Placement, StoresTheLegs)
 
 TEST_F(Placement, AModificationCarriesOnWhatWasDealtAndTheLock)
 {
-    desk.AddInstruction({.number = 7, .amount = 1000, .dealt = 600,
+    desk.AddInstruction({.number = 7,
+                         .amount = 1000,
+                         .dealt = 600,
                          .header = {{"c_lock_flag", "1"}, {"l_operator_no", known::SecondDealer}}});
     Order tooSmall(1, 500);
     EXPECT_EQ(Modify(tooSmall.Replacing(7)), -1);
@@ -262,8 +268,11 @@ TEST_F(Placement, ExpandsConversionsAndExercisesInTheTemporaryTable)
     desk.Execute(Sql("update tstockinfo set vc_frozen_code = {}, vc_asset_relative_code = {} where vc_inter_code = {}",
                      known::Bond, known::Share, known::ExchangeBond));
     desk.Execute("update tbondproperty set en_change_price = 12");
-    desk.Insert("twarrantinfo", {{"vc_execute_code", "019911"}, {"c_market_no", "1"}, {"vc_stock_code", "609001"},
-                                 {"en_warrant_price", 8}, {"en_warrant_ratio", 0.29}});
+    desk.Insert("twarrantinfo", {{"vc_execute_code", "019911"},
+                                 {"c_market_no", "1"},
+                                 {"vc_stock_code", "609001"},
+                                 {"en_warrant_price", 8},
+                                 {"en_warrant_ratio", 0.29}});
     Order order(2, 100);
     order.rows[0].vc_inter_code = order.rows[1].vc_inter_code = known::ExchangeBond;
     order.rows[0].c_entrust_direction = "A";
@@ -279,9 +288,9 @@ TEST_F(Placement, ExpandsConversionsAndExercisesInTheTemporaryTable)
         written << Join(" ", row.String("vc_inter_code"), row.String("c_entrust_direction"), row.Number("en_price"),
                         row.Number("l_amount"), row.Integer("l_basecombi_id"), row.String("c_risk_influence_flag"));
     }
-    EXPECT_THAT(written, ElementsAre("019911SS A 100.5 100 101 3", "990011YH 4 0.000001 100 101 1",
-                                     "609001SS 1 12 833 102 1", "019911SS S 100.5 100 101 3",
-                                     "990011YH 2 0.000001 100 101 1", "609001SS 2 8 29 101 0"));
+    EXPECT_THAT(written,
+                ElementsAre("019911SS A 100.5 100 101 3", "990011YH 4 0.000001 100 101 1", "609001SS 1 12 833 102 1",
+                            "019911SS S 100.5 100 101 3", "990011YH 2 0.000001 100 101 1", "609001SS 2 8 29 101 0"));
 }
 
 TEST_F(Placement, ThePriceSelectKeepsItsJoinAndFilterBeyond500Codes)

@@ -176,7 +176,8 @@ void ReComposeOutput(const TBatchInstrDirect& request, const TBatchOutputDirect&
     vxWriteLog(6, "ReComposeOutput开始");
     const TimedLog log;
     for (const TInstrDirect& instruction : request) {
-        const auto result = std::ranges::find(reply.results, instruction.header->l_temp_no, &OUT_DAILYRECODE::l_temp_no);
+        const auto result =
+            std::ranges::find(reply.results, instruction.header->l_temp_no, &OUT_DAILYRECODE::l_temp_no);
         if (reply.header.ErrCode != 0)
             instruction.Fail(reply.header.ErrMsg);
         else if (result == reply.results.end())

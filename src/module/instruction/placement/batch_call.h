@@ -21,7 +21,7 @@ struct BatchCall
     FactPrices prices{false};
 
     bool allOrNothing = false;
-    bool canDirect = true; ///< once false, nothing more is sent or takes effect
+    bool canDirect = true;    ///< once false, nothing more is sent or takes effect
     QSet<int> refusedByCheck; ///< by l_temp_no
     bool anyRefused = false;  ///< by a check or at the risk prompt
 
@@ -42,9 +42,9 @@ struct ArrayRun
     TBatchInstrDirect accepted; ///< passed the checks; the fewest rows first once they are sent
     TInBatchInstrDirect parallelPacket;
 
-    TBatchOutputDirect lastReply;   ///< of all chunks of the latest stage
-    TBatchOutputDirect riskOutput;  ///< of those in the risk packet
-    TBatchOutputDirect unprompted;  ///< of those without risk information, whose instructions are live already
+    TBatchOutputDirect lastReply;  ///< of all chunks of the latest stage
+    TBatchOutputDirect riskOutput; ///< of those in the risk packet
+    TBatchOutputDirect unprompted; ///< of those without risk information, whose instructions are live already
     bool carriedRisk = false;
     QList<OUT_DAILYRECODE> pending; ///< stored, and waiting for the risk prompt
 };

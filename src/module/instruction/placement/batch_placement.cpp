@@ -131,7 +131,8 @@ void SendApprovalMessage(const IN_DIRECT& scheme, const OUT_BATCH_DAILYDIRECT& n
                                 .GetText();
     vxWriteLog(0, "服务svc_InsAppMsg调用开始,传入串：" + request);
     const ServiceReply reply = CallService("svc_InsAppMsg", request);
-    vxWriteLog(0, (reply.Failed() ? "服务svc_InsAppMsg调用失败.返回串：" : "服务svc_InsAppMsg调用成功,返回串：") + reply.text);
+    vxWriteLog(0, (reply.Failed() ? "服务svc_InsAppMsg调用失败.返回串：" : "服务svc_InsAppMsg调用成功,返回串：")
+                      + reply.text);
 }
 
 /// What follows the placement of a trade scheme, and the result of the call. `outcomes` begins with the cancel part's.

@@ -23,7 +23,7 @@ struct BatchRequest
     TBatchInstrDirect modifyBatch; ///< with both arrays, risk control first tries them together
     TBatchInstrDirect cancelBatch; ///< cancelled before anything else
     bool showSummary = false;
-    WindowHandle callerWindow = 0; ///< gets riskPromptMessage in place of the library's prompt
+    WindowHandle callerWindow = 0;                  ///< gets riskPromptMessage in place of the library's prompt
     std::chrono::milliseconds heartbeatInterval{0}; ///< 0: the default
 };
 

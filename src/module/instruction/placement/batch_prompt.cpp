@@ -167,7 +167,8 @@ private:
 
     bool DiscardIfPending(const TInstrDirect& instruction)
     {
-        const auto result = std::ranges::find(array.pending, instruction.header->l_temp_no, &OUT_DAILYRECODE::l_temp_no);
+        const auto result =
+            std::ranges::find(array.pending, instruction.header->l_temp_no, &OUT_DAILYRECODE::l_temp_no);
         if (result == array.pending.end())
             return false;
         discarded << Stored{instruction, RecordOfStored(*result)};

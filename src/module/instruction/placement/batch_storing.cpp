@@ -78,8 +78,8 @@ bool CheckAndComplete(BatchCall& call, const TInstrDirect& instruction, bool isM
 /// For a basket of business class "6", some installations have the prompt show only a part of the rows.
 void BuildParallelPacket(BatchCall& call, ArrayRun& array)
 {
-    const bool applies = GetSysParameter(param::ParallelRowsMode, "0") == "2"
-                         && GetSysParameter(param::ExternalRiskControl, "0") != "1";
+    const bool applies =
+        GetSysParameter(param::ParallelRowsMode, "0") == "2" && GetSysParameter(param::ExternalRiskControl, "0") != "1";
     array.parallelPacket = PacketOf(array.accepted, call.warningRiskMode);
     for (TInInstrDirect& instruction : array.parallelPacket.instructions) {
         if (!applies || instruction.main->c_busin_class != "6")
@@ -106,9 +106,10 @@ void StoreChunk(BatchCall& call, ArrayRun& array, const TBatchInstrDirect& chunk
     const int count = int(chunk.size());
     const QString service = PlacingService(call.request.isPreset, array.isModification);
     ++call.chunkCount;
-    const BatchReply reply = CallBatchService(service, packet, count,
-                                              {.request = "[BatchInstrDirect_bch]服务" + service + "调用开始,传入串[{}]",
-                                               .failure = "服务{}调用失败，返回串：{},耗时{}毫秒"});
+    const BatchReply reply =
+        CallBatchService(service, packet, count,
+                         {.request = "[BatchInstrDirect_bch]服务" + service + "调用开始,传入串[{}]",
+                          .failure = "服务{}调用失败，返回串：{},耗时{}毫秒"});
 
     if (!CarriesRiskInformation(reply.output)) {
         AddReply(array.unprompted, reply.output, count);

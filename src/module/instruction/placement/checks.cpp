@@ -45,9 +45,11 @@ QStringList PriorPositionConditions(std::span<const IN_DAILYSTOCK> stocks, const
 {
     QStringList checkedTypes;
     if (GetSysParameterInt(param::CheckInvestPriority) != 0)
-        checkedTypes << "2" << "3";
+        checkedTypes << "2"
+                     << "3";
     if (GetSysParameterInt(param::CheckNewInvestPriority) != 0)
-        checkedTypes << "8" << "9";
+        checkedTypes << "8"
+                     << "9";
 
     QStringList conditions;
     for (const IN_DAILYSTOCK& row : stocks) {

@@ -98,8 +98,8 @@ int DepositEndDate(int startDate, std::span<const IN_DAILYDEPOSIT> deposits, con
 int DepositEndDate(const TInstrDirect& instruction, std::span<const IN_DAILYDEPOSIT> deposits, const QString& direction)
 {
     const int start = deposits.empty() ? 0 : deposits.front().l_interest_start_date;
-    return DepositEndDate(start > 0 ? start : instruction.BusinessDate(), deposits, instruction.FirstRow().vc_inter_code,
-                          direction);
+    return DepositEndDate(start > 0 ? start : instruction.BusinessDate(), deposits,
+                          instruction.FirstRow().vc_inter_code, direction);
 }
 
 } // namespace placement

@@ -63,12 +63,12 @@ void TMyThread::TimerProc(std::unique_ptr<Connection>& connection) const
     if (keyList.isEmpty())
         return;
     vxWriteLog(5, "Time--->TimerProc:" + keyList);
-    const QString block = SqlBlock(
-        {Sql("update {} t set t.d_heart_beat=sysdate where t.c_instruction_status='b' and ({}) in ({})",
-             RawSql{isPreset ? "tpreinstruction" : "tinstruction"},
-             RawSql{isPreset ? "t.l_instruction_no,t.l_index_modify_instruction"
-                             : "t.l_daily_instruction_no,t.l_index_daily_modify"},
-             RawSql{keyList})});
+    const QString block =
+        SqlBlock({Sql("update {} t set t.d_heart_beat=sysdate where t.c_instruction_status='b' and ({}) in ({})",
+                      RawSql{isPreset ? "tpreinstruction" : "tinstruction"},
+                      RawSql{isPreset ? "t.l_instruction_no,t.l_index_modify_instruction"
+                                      : "t.l_daily_instruction_no,t.l_index_daily_modify"},
+                      RawSql{keyList})});
     vxWriteLog(5, "Time--->sSql:" + block);
     try {
         if (!connection)

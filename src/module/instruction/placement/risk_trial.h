@@ -11,7 +11,7 @@ struct TrialOptions
 {
     int riskPromptParam = 0;
     bool isPreset = false;
-    int judgement = 0;    ///< for the library; outcomes are written for 0, and for 1 in a dry run
+    int judgement = 0; ///< for the library; outcomes are written for 0, and for 1 in a dry run
     bool dryRun = false;
 };
 

@@ -74,7 +74,8 @@ bool NeedsNoCashCheck(const IN_DIRECT& header, const IN_DAILYSTOCK& row, int spe
 void FillBySettleSpeed(const IN_DIRECT& header, IN_DAILYSTOCK& row)
 {
     const QString& businClass = header.c_busin_class;
-    const int speed = IsOneOf(businClass, {BusinClass::AgreementRepo, "S"}) ? row.l_settle_speed : header.l_settle_speed;
+    const int speed =
+        IsOneOf(businClass, {BusinClass::AgreementRepo, "S"}) ? row.l_settle_speed : header.l_settle_speed;
     if ((speed >= 0 && speed <= 3) || businClass == "V") {
         if (NeedsNoCashCheck(header, row, speed))
             FillIfEmpty(row.c_cash_control_type, "N");

@@ -19,7 +19,8 @@ BatchReply CallBatchService(const QString& service, RequestPacket& request, int 
     const ServiceReply reply = request.SendPacked(service);
     vxWriteLog(0, Text(reply.Failed() ? wording.failure : wording.success, service, reply.text, call.Elapsed()));
     if (reply.Failed()) {
-        return {true, reply.text,
+        return {true,
+                reply.text,
                 {.header = {.ErrCode = -1, .ErrMsg = reply.text, .l_failed_count = count, .c_risk_interaction = "0"}}};
     }
 

@@ -25,14 +25,11 @@ class SinglePlacement
 {
 public:
     SinglePlacement(const TInstrDirect& instruction, const PlacementOptions& options)
-        : instruction(instruction),
-          options(options),
-          header(*instruction.header),
-          output(*instruction.output),
+        : instruction(instruction), options(options), header(*instruction.header), output(*instruction.output),
           businessDate(instruction.BusinessDate()),
-          isModification(options.isPreset ? header.l_instruction_no != 0
-                                          : header.l_daily_instruction_no != 0
-                                                && header.c_draft_flag != DraftFlag::FromDraft)
+          isModification(options.isPreset
+                             ? header.l_instruction_no != 0
+                             : header.l_daily_instruction_no != 0 && header.c_draft_flag != DraftFlag::FromDraft)
     {
     }
 

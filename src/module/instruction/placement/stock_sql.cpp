@@ -86,8 +86,9 @@ IN_DAILYSTOCK Converted(IN_DAILYSTOCK row, const StockInfo& stock)
 
 IN_DAILYSTOCK Exercised(IN_DAILYSTOCK row, const StockInfo& stock)
 {
-    const auto warrant = InstrdOpenQuery(Sql(
-        "select * from twarrantinfo a where a.vc_execute_code = {} and a.c_market_no = {}", stock.reportCode, stock.market));
+    const auto warrant =
+        InstrdOpenQuery(Sql("select * from twarrantinfo a where a.vc_execute_code = {} and a.c_market_no = {}",
+                            stock.reportCode, stock.market));
     ExchangeForShares(row, warrant->Number("en_warrant_ratio"), 1, warrant->Number("en_warrant_price"));
     row.vc_inter_code = StockInfoB(warrant->String("vc_stock_code"), stock.market).interCode;
     row.c_entrust_direction = row.c_entrust_direction == exerciseCall ? Direction::Buy : Direction::Sell;
@@ -102,7 +103,8 @@ QList<IN_DAILYSTOCK> Expanded(IN_DAILYSTOCK row, std::optional<double> facePrice
         return {row};
     row.c_risk_influence_flag = "3";
     const StockInfo stock = StockInfoA(row.vc_inter_code);
-    return {row, GivenUp(row, stock), row.c_entrust_direction == convert ? Converted(row, stock) : Exercised(row, stock)};
+    return {row, GivenUp(row, stock),
+            row.c_entrust_direction == convert ? Converted(row, stock) : Exercised(row, stock)};
 }
 
 } // namespace

@@ -17,7 +17,8 @@ QString Sentence(int outcome, int count, int failures, int warnings)
     if (outcome == Outcome::Failed)
         return Text("全部失败，共 {} 条指令。", count);
     if (outcome == Outcome::Done)
-        return warnings == 0 ? Text("成功，共 {} 条指令。", count) : Text("全部成功\r\n其中 {} 条指令有警告信息。", warnings);
+        return warnings == 0 ? Text("成功，共 {} 条指令。", count)
+                             : Text("全部成功\r\n其中 {} 条指令有警告信息。", warnings);
     const QString succeeded = warnings == 0 ? "其中成功" : Text("其中成功(含警告{}条)", warnings);
     return Text("部分成功\r\n{} {} 条指令，失败 {} 条指令。", succeeded, count - failures, failures);
 }
@@ -51,7 +52,8 @@ void Summary::Show() const
     if (rows.isEmpty())
         AppMsgBox(message);
     else
-        ShowErrorDlg(message, GetRepFundStr() + "|100^组合|100^提示信息|300", rows, {.minWidth = 400, .colorRows = true});
+        ShowErrorDlg(message, GetRepFundStr() + "|100^组合|100^提示信息|300", rows,
+                     {.minWidth = 400, .colorRows = true});
 }
 
 } // namespace placement

@@ -35,10 +35,10 @@ QString MortgageInfo(std::span<const IN_DAILYBOND> bonds, bool byFacePrice)
     info.Add("l_mortgage_count", bonds.size());
     for (int i = 0; const IN_DAILYBOND& bond : bonds) {
         const double price = byFacePrice ? GetCurrentFacePrice(bond.vc_inter_code) : par;
-        const QString item = Join("|", bond.l_fund_id, bond.l_basecombi_id, bond.c_invest_type, bond.en_ratio,
-                                  bond.vc_inter_code, bond.l_mortagage_amount,
-                                  bond.l_mortagage_amount * price * bond.en_ratio, "1", bond.c_bail_type,
-                                  bond.c_mortagage_side);
+        const QString item =
+            Join("|", bond.l_fund_id, bond.l_basecombi_id, bond.c_invest_type, bond.en_ratio, bond.vc_inter_code,
+                 bond.l_mortagage_amount, bond.l_mortagage_amount * price * bond.en_ratio, "1", bond.c_bail_type,
+                 bond.c_mortagage_side);
         info.Add(Text("mortgage{}", i++), byFacePrice ? item + "|||" + bond.c_effect_status : item);
     }
     return info.GetText();
@@ -231,8 +231,10 @@ IN_RISK AgreementRepoRecord(const TInstrDirect& instruction, bool isPreset)
     if (!detail)
         throw Error("协议回购指令缺少回购明细");
     IN_RISK risk = CommonRecord(*instruction.header, instruction.FirstRow(), isPreset);
-    risk.c_entrust_direction = detail->c_entrust_direction == Direction::Sell ? Direction::BondBuy : Direction::BondSell;
-    const auto row = std::ranges::find(instruction.stocks, risk.c_entrust_direction, &IN_DAILYSTOCK::c_entrust_direction);
+    risk.c_entrust_direction =
+        detail->c_entrust_direction == Direction::Sell ? Direction::BondBuy : Direction::BondSell;
+    const auto row =
+        std::ranges::find(instruction.stocks, risk.c_entrust_direction, &IN_DAILYSTOCK::c_entrust_direction);
     if (row != instruction.stocks.end()) {
         risk.en_interest = row->en_interest;
         risk.en_price = row->en_price1;
