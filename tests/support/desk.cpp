@@ -114,6 +114,23 @@ void Desk::AddInstruction(const TestInstruction& instruction)
     Insert(prefix + "instructionstock", common + stock + instruction.stock);
 }
 
+void Desk::AddImportedDeal(int serialNo, double amount, int instruction)
+{
+    const FieldValues deal = {{"l_date", today},
+                              {"l_time", 94500},
+                              {"l_serial_no", serialNo},
+                              {"vc_deal_no", Text("M{}", serialNo)},
+                              {"vc_inter_code", known::Contract},
+                              {"c_entrust_direction", "V"},
+                              {"en_balance", amount * 100},
+                              {"en_first_net_price", 100.25},
+                              {"l_fund_id", known::Fund}};
+    const FieldValues match = {
+        {"c_status", "2"},        {"l_daily_instruction_no", instruction}, {"l_index_daily_modify", 1},
+        {"l_stock_serial_no", 1}, {"l_basecombi_id", known::Combi},        {"c_invest_type", "1"}};
+    Insert("tbankrealdeal", instruction == 0 ? deal : deal + match);
+}
+
 void Desk::SetParameter(int number, const QString& value)
 {
     Execute(Sql("delete tsysparameter where l_serial_no = {}", number));
@@ -126,6 +143,15 @@ QStringList Desk::Messages() const
     for (const Prompt& prompt : prompts.shown)
         texts << prompt.text;
     return texts;
+}
+
+void Desk::AgreeToEverything(DialogScripts::Script inDialogs)
+{
+    dialogs.otherwise = std::move(inDialogs);
+    prompts.meanwhile = [this](const Prompt& prompt) {
+        if (prompt.kind == Prompt::Kind::YesNo || prompt.kind == Prompt::Kind::OkCancel)
+            Answer(true);
+    };
 }
 
 QList<TvxPackage> Desk::Requests(const QString& service) const

@@ -52,6 +52,10 @@ public:
     /// Where a field is named twice, the later value counts.
     void Insert(const QString& table, const FieldValues& values);
     void AddInstruction(const TestInstruction& instruction);
+
+    /// A purchase of known::Contract at 100.25 that the interface has imported, numbered "M" and its serial number;
+    /// matched to the instruction unless that is 0.
+    void AddImportedDeal(int serialNo, double amount, int instruction = 0);
     void SetParameter(int number, const QString& value);
     void LogIn(int operatorNo) { bench->LogIn(operatorNo); }
 
@@ -61,6 +65,9 @@ public:
     void Answer(bool yes) { prompts.answers << yes; }
     void OnDialog(DialogScripts::Script script) { dialogs.Add(std::move(script)); }
     void CancelOtherDialogs() { dialogs.AllowAny(); }
+
+    /// From now on every question is answered yes, and every dialog without a script of its own gets this one.
+    void AgreeToEverything(DialogScripts::Script inDialogs = {});
 
     // Services and statements.
     QList<TvxPackage> Requests(const QString& service) const;

@@ -31,12 +31,12 @@ bool DialogScripts::eventFilter(QObject* watched, QEvent* event)
 void DialogScripts::Play(QDialog& dialog)
 {
     const QPointer<QDialog> alive(&dialog);
-    if (scripts.isEmpty()) {
+    if (scripts.isEmpty() && !otherwise) {
         EXPECT_TRUE(anyAllowed) << "An unexpected dialog: " << dialog.windowTitle().toStdString();
     } else {
         try {
             Activate(&dialog);
-            scripts.takeFirst()(dialog);
+            (scripts.isEmpty() ? otherwise : scripts.takeFirst())(dialog);
         } catch (const std::exception& error) {
             ADD_FAILURE() << error.what();
         }

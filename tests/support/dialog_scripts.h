@@ -14,6 +14,9 @@ public:
     DialogScripts();
     ~DialogScripts() override;
 
+    /// Plays the dialogs for which no script was added.
+    Script otherwise;
+
     void Add(Script script) { scripts << std::move(script); }
 
     /// From now on a dialog without a script is merely cancelled.
