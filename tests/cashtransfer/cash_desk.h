@@ -48,6 +48,48 @@ protected:
         return CallDirectCashTransfer({serials, businClass, bill});
     }
 
+    /// A multi-day deposit of 5,000,000, instruction 9.
+    void AddDeposit()
+    {
+        const FieldValues security = {{"vc_inter_code", "870001CW"},
+                                      {"l_date", today},
+                                      {"vc_report_code", "870001"},
+                                      {"c_market_no", "6"},
+                                      {"c_stock_type", "E"}};
+        desk.Insert("tstockinfo", security + FieldValues{{"vc_stock_name", "定期存款"}});
+        desk.Insert("tstockmarketinfo", security);
+        desk.Insert("tstockholder", {{"vc_stockholder_id", "OTHER6"}, {"c_market_no", "6"}, {"l_fund_id", 2}});
+        desk.AddInstruction({.number = 9,
+                             .amount = 5'000'000,
+                             .price = 1,
+                             .direction = "F",
+                             .businClass = "B",
+                             .interCode = "870001CW"});
+        desk.Insert("tinstructiondepositdetail", {{"l_date", today},
+                                                  {"l_daily_instruction_no", 9},
+                                                  {"l_bank", 1},
+                                                  {"en_rate", 2.35},
+                                                  {"l_limit_time", 3},
+                                                  {"c_limit_unit", "3"}});
+    }
+
+    CashTransferOutcome Distribute() { return CallDirectCashTransfer({.businClass = "B", .instrNo = "9"}); }
+
+    /// A field of the last instruction that reached a cash system.
+    QString Sent(const QString& field) const
+    {
+        return outside.deliveries.value(outside.deliveries.size() - 1)[field].AsString();
+    }
+
+    /// Hands the settlements over as if they had not been sent yet, and returns that field.
+    QString SentAgain(const QString& field, const QString& serials, const QString& businClass, const QString& bill = {})
+    {
+        desk.Execute("update tpendsettle set c_cash_status = '1'");
+        outside.deliveries.clear();
+        EXPECT_THAT(HandOver(serials, businClass, bill).messages, IsEmpty());
+        return Sent(field);
+    }
+
     void UseChannel(const QString& channel, const QString& address = {})
     {
         desk.SetParameter(61272, channel);

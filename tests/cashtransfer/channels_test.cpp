@@ -74,6 +74,60 @@ TEST_F(Channels, TheBusNeverSendsToASecondServer)
     EXPECT_TRUE(HandOver(serial).sent);
 }
 
+TEST_F(Channels, TheBusTriesTenServersAtMost)
+{
+    const QString serial = Book();
+    const QStringList first = QString("A,B,C,D,E,F,G,H,I,J").split(u',');
+    outside.downServers = {first.begin(), first.end()};
+    for (const QString& servers : {first.join(u',') + ",K", QString(",,")}) {
+        UseChannel("5", servers);
+        EXPECT_FALSE(HandOver(serial).sent);
+    }
+    EXPECT_THAT(outside.deliveries, IsEmpty());
+
+    UseChannel("5", "A,B C,\"D\",E,F,G,H,I,K'");
+    EXPECT_TRUE(HandOver(serial).sent);
+    EXPECT_EQ(GetSysParameter(61875), "K',A,B,C,D,E,F,G,H,I");
+}
+
+TEST_F(Channels, TheBusGetsItsOwnCodesAndWholeCharacters)
+{
+    UseChannel("5");
+    desk.Execute(Sql("update tcashpurpose set vc_purpose = {}", "A" + QString(600, u'款')));
+    const QString serial = Book();
+    EXPECT_EQ(SentAgain("transfer_purpose", serial, "26"), "A" + QString(511, u'款'));
+    EXPECT_THAT(outside.deliveries.value(0).fields, SizeIs(89));
+    EXPECT_EQ(Join(" ", Sent("cash_direction"), Sent("clear_agent_code_cn"), Sent("talven_busin_class")), "2 4 26");
+
+    desk.Execute("update tpendsettle set c_cash_status = '1', c_invest_type = null, l_busin_flag = 73432");
+    EXPECT_THAT(HandOver(serial).messages, ElementsAre(Contains("投资类型为空,不允许下达资金划拨指令。")));
+    desk.Insert("toutbusinessconfig",
+                {{"l_busin_flag", 73432}, {"c_market_no", "6"}, {"c_busin_class", "M"}, {"c_secrsettle_flag", "0"}});
+    EXPECT_TRUE(HandOver(serial).sent);
+}
+
+TEST_F(Channels, AnInterbankBillComesOnlyFromItsFolder)
+{
+    const LoopbackServer platform("ftp");
+    SetFileServer(3, platform);
+    UseChannel("5");
+    desk.SetParameter(62447, "3,1");
+    WriteFile(desk.Path("bills/单.pdf"), "bill");
+    WriteFile(desk.Path("secret.pdf"), "secret");
+    const QString serial = Book();
+    desk.Execute("update tpendsettle set c_busin_class = 'P'");
+
+    desk.Execute("delete tinterfacepath");
+    EXPECT_EQ(SentAgain("bill_name", serial, "P", "单.doc"), "");
+    EXPECT_THAT(desk.log.Lines(), HasLine("银行间文件路径获取为空"));
+
+    desk.Insert("tinterfacepath",
+                {{"c_interface_type", "8"}, {"c_interface_subtype", "e"}, {"vc_path", desk.Path("bills\\form.doc")}});
+    EXPECT_EQ(SentAgain("bill_path", serial, "P", "..\\secret.doc"), "");
+    EXPECT_EQ(SentAgain("bill_path", serial, "P", "单.doc"), uploads + "单.pdf");
+    EXPECT_THAT(QDir(platform.Path(uploads)).entryList(QDir::Files), ElementsAre("单.pdf"));
+}
+
 TEST_F(Channels, OnlyAttachmentsThatArrivedAreListed)
 {
     const LoopbackServer attachments("ftp"), platform("ftp");
@@ -140,6 +194,7 @@ TEST_F(Channels, TheOfficeSystemGetsOnePostWhateverItAnswers)
     desk.Insert("tbusinflag", {{"l_busin_flag", 73174}, {"vc_busin_caption", "新股配售中签"}});
     const QString serial = Settlement("C", ", l_busin_flag = 73174");
     SetPayee(awkward);
+    desk.SetParameter(63575, "部门id=7,\"用途=新股 缴款\"");
 
     const std::pair<const char*, const char*> failures[] = {
         {"hangup", ""}, {"redirect", "307"}, {"nonsense", "<html>"}, {"404", "404 服务器找不到给定的资源！"}};
@@ -154,6 +209,8 @@ TEST_F(Channels, TheOfficeSystemGetsOnePostWhateverItAnswers)
     UseChannel("8", oa.Url("oa"));
     EXPECT_TRUE(HandOver(serial, "C").sent);
     EXPECT_EQ(desk.Fetch("select vc_remark from tpendsettle"), "OA返回流水号:ZJ001");
+    EXPECT_THAT(QString(oa.Posts().last()),
+                testing::AllOf(Contains("<KXUSE>新股 缴款<"), Contains("<HKJE2>40100.0000<")));
     QXmlStreamReader xml(oa.Posts().last());
     while (!xml.atEnd() && xml.name() != u"LXDH")
         xml.readNext();

@@ -5,33 +5,6 @@ namespace {
 
 class Generation : public CashDeskTest
 {
-protected:
-    /// A multi-day deposit of 5,000,000, instruction 9.
-    void AddDeposit()
-    {
-        const FieldValues security = {{"vc_inter_code", "870001CW"},
-                                      {"l_date", today},
-                                      {"vc_report_code", "870001"},
-                                      {"c_market_no", "6"},
-                                      {"c_stock_type", "E"}};
-        desk.Insert("tstockinfo", security + FieldValues{{"vc_stock_name", "定期存款"}});
-        desk.Insert("tstockmarketinfo", security);
-        desk.Insert("tstockholder", {{"vc_stockholder_id", "OTHER6"}, {"c_market_no", "6"}, {"l_fund_id", 2}});
-        desk.AddInstruction({.number = 9,
-                             .amount = 5'000'000,
-                             .price = 1,
-                             .direction = "F",
-                             .businClass = "B",
-                             .interCode = "870001CW"});
-        desk.Insert("tinstructiondepositdetail", {{"l_date", today},
-                                                  {"l_daily_instruction_no", 9},
-                                                  {"l_bank", 1},
-                                                  {"en_rate", 2.35},
-                                                  {"l_limit_time", 3},
-                                                  {"c_limit_unit", "3"}});
-    }
-
-    CashTransferOutcome Distribute() { return CallDirectCashTransfer({.businClass = "B", .instrNo = "9"}); }
 };
 
 TEST_F(Generation, ADealIsSentOnceAndOnlyWhereAChannelIsSet)
@@ -77,6 +50,31 @@ TEST_F(Generation, EachRowStandsAlone)
     EXPECT_TRUE(outside.deliveries[2]["FlowApproveInfo"].IsNull());
 }
 
+TEST_F(Generation, AFailingLookupCostsItsRowOrEndsTheRun)
+{
+    UseChannel("1");
+    const QString serials = Join(",", Book("D1"), Book("D2"));
+    const std::pair<const char*, const char*> refusals[] = {
+        {"TINSTRUCTIONAPPROVE", "取指令审批相关信息失败：执行SQL失败,"},
+        {"c_trust,", "取托管行信息失败,"},
+        {"vc_director_name", "取指令相关人员失败，"},
+        {"tcustomclass", "调用资金划拨接口出错，"},
+    };
+    for (const auto& [statement, line] : refusals) {
+        desk.FailStatements(statement);
+        EXPECT_THAT(HandOver(serials).messages, ElementsAre(Contains(line), Contains(line)));
+    }
+
+    desk.FailStatements("L_HG_DAYS");
+    EXPECT_THAT(HandOver(serials).messages, IsEmpty());
+    EXPECT_THAT(desk.log.Lines(), HasLine("调用资金划拨接口异常："));
+    EXPECT_THAT(outside.deliveries, IsEmpty());
+
+    desk.FailStatements("taccountgroup");
+    EXPECT_TRUE(HandOver(serials).sent);
+    EXPECT_EQ(CashStatuses(), "22");
+}
+
 TEST_F(Generation, EachBridgeGetsItsRecordAndOnlyAPlainSuccessIsWrittenBack)
 {
     const std::tuple<const char*, const char*, int, const char*> cases[] = {
@@ -91,7 +89,8 @@ TEST_F(Generation, EachBridgeGetsItsRecordAndOnlyAPlainSuccessIsWrittenBack)
         EXPECT_EQ(outside.deliveries.last().system, library);
         EXPECT_EQ(CashStatuses().right(1), status);
     }
-    EXPECT_THAT(outside.deliveries.last()["RivalAccoInfo"].AsString(), Contains("临川银行同业存款专户"));
+    const auto payee = cashtransfer::ConvertAccoRow(Sent("RivalAccoInfo"));
+    EXPECT_EQ(Join(" ", payee.name, payee.bic), "临川银行同业存款专户 LCYHCNSH");
     EXPECT_THAT(desk.Requests("svc_printData"), SizeIs(1));
 
     desk.ReplyOnce("svc_updatecashstatus", ServiceReply::Failure(1, ""));
@@ -108,6 +107,12 @@ TEST_F(Generation, ADepositGoesOutOnceAndItsRefusalIsNotified)
     UseChannel("1");
     desk.Insert("tcashpurpose", {{"c_busin_class", "B"}, {"vc_purpose", "存#LIMITTIME#LIMITTIMEUNIT"}});
     desk.Execute("update tselfbankaccount set vc_account_name = 'A|B' where c_account_type = '2'");
+    desk.Insert("tinstructiondepositdetail", {{"l_date", today},
+                                              {"l_daily_instruction_no", 9},
+                                              {"l_bank", 1},
+                                              {"en_rate", 2.35},
+                                              {"l_limit_time", 3},
+                                              {"c_limit_unit", "3"}});
     EXPECT_TRUE(Distribute().sent);
     ASSERT_THAT(outside.deliveries, SizeIs(1));
     const auto deposit = outside.deliveries[0];
@@ -167,8 +172,7 @@ TEST_F(Generation, EveryBusinessFindsWhatItAdds)
                                      {"c_effect_status", "1"},
                                      {"c_bail_type", "1"}});
         EXPECT_THAT(HandOver(serial, businClass).messages, IsEmpty()) << businClass;
-        EXPECT_THAT(outside.deliveries.value(outside.deliveries.size() - 1)[field].AsString(), Contains(value))
-            << businClass;
+        EXPECT_THAT(Sent(field), Contains(value)) << businClass;
     }
     EXPECT_THAT(desk.log.Lines(), Not(HasLine("执行SQL失败")));
     EXPECT_THAT(desk.log.Lines(), Not(HasLine("出错:")));

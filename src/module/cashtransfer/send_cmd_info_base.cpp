@@ -9,6 +9,8 @@
 #include "platform/base/text.h"
 #include "platform/data/query.h"
 
+#include <QSet>
+
 namespace cashtransfer {
 namespace {
 
@@ -117,6 +119,13 @@ QString WriteBackRemark(const TCmdTotalInfo& cmd)
     return Cp936Length(cmd.Explain + serial) > remarkBytes ? serial : cmd.Explain + serial;
 }
 
+/// What a row pays for. A deposit's stock row comes once for each detail that is joined to it, every time with its
+/// whole amount and a new serial number.
+QString PaymentKey(const Run& run, const Record& row)
+{
+    return row.String(run.IsDistribution() ? "l_stock_serial_no" : "l_serial_no");
+}
+
 /// Whether the row counts as sent.
 bool SendRow(const Run& run, const Record& row, QStringList& results)
 {
@@ -185,7 +194,12 @@ int TSendCmdInfoBase::DirectCashTransfer(const QString& sOriginalNo, const QStri
     }
 
     int sent = 0;
+    QSet<QString> seen;
     for (const Record& row : rows.Snapshot()) {
+        const QString payment = PaymentKey(run, row);
+        if (seen.contains(payment))
+            continue;
+        seen << payment;
         rows.GoTo(row);
         sent += SendRow(run, row, Results);
     }

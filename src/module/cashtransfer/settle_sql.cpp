@@ -53,7 +53,7 @@ QString DistributionSql(const QString& instrNo)
                0.00 en_hg_interest, 0.00 en_risk_fund,
                0 vc_original_no, '' c_settle_type, '' vc_remark, '1' c_cashsettle_flag, '0' c_stocksettle_flag,
                r.vc_rival_code, r.vc_name, r.c_rival_type, r.vc_address, r.vc_linkman, r.vc_phone, r.vc_fax,
-               m.vc_currency_no, i.c_busin_class, 0 L_RELATE_NO
+               m.vc_currency_no, i.c_busin_class, 0 L_RELATE_NO, s.l_stock_serial_no
           from tinstruction i
           join tinstructionstock s
             on s.l_daily_instruction_no = i.l_daily_instruction_no and s.l_index_daily_modify = i.l_index_daily_modify

@@ -34,6 +34,16 @@ void MoveFile(const char* function, const RSSH& server, const FileMove& move)
         throw Error(result.error);
 }
 
+void FtpDownloadFile(const RSSH& server, const QString& remoteFile, const QString& localFolder, const QString& name)
+{
+    MoveFile(transfer_library::download, server, {remoteFile, localFolder, name, downloadSeconds});
+}
+
+void FtpUploadFile(const RSSH& server, const QString& localFile, const QString& remoteFolder, const QString& name)
+{
+    MoveFile(transfer_library::upload, server, {LocalPath(localFile), remoteFolder, name, uploadSeconds});
+}
+
 } // namespace
 
 QString DownloadAttachment(const QString& serverFolder, const QString& name, const QString& privateFolder)
@@ -45,8 +55,7 @@ QString DownloadAttachment(const QString& serverFolder, const QString& name, con
 
     const QString localName = "ToTALVEN2.0.tmp";
     vxWriteLog(5, "开始下载文件");
-    MoveFile(transfer_library::download, server,
-             {serverFolder + "\\" + name, privateFolder, localName, downloadSeconds});
+    FtpDownloadFile(server, serverFolder + "\\" + name, privateFolder, localName);
     vxWriteLog(5, "文件下载成功");
     return privateFolder + "/" + localName;
 }
@@ -63,7 +72,7 @@ QString UploadAttachment(const QString& localFile, const QString& name)
     vxWriteLog(5, Text("sIP = {},iHostPort{}", server.host, server.port));
     const QString folder = Join("/", directory, vxGetStrDate(), vxGetStrTime());
     vxWriteLog(5, "开始上传文件sDirectory=" + folder);
-    MoveFile(transfer_library::upload, server, {LocalPath(localFile), folder, name, uploadSeconds});
+    FtpUploadFile(server, localFile, folder, name);
     vxWriteLog(5, "文件上传成功sBillName=" + name);
     return folder + "/" + name;
 }

@@ -37,16 +37,41 @@ TCmdTrevalInfo CopyCmdToTrevalInfo(const TCmdTotalInfo& cmd)
     return {CommonHead(cmd).Fields({"Explain"}).Values()};
 }
 
-template <class Function, class Record, class... Extra>
-SendResult CallBridge(const char* file, const char* name, Record record, const Extra&... extra)
+template <class Function>
+Function* GetBridgeProc(const char* file, const char* name)
 {
     const auto library = Library::Load(file);
     if (!library)
         throw Error(Text("未找到文件{}", file));
-    Function* send = library->Find<Function>(name);
-    if (!send)
+    Function* function = library->Find<Function>(name);
+    if (!function)
         throw Error(Text("{}文件中未找到函数{}", file, name));
+    return function;
+}
 
+cash_bridge::Orvel* GetPemberliteProc(const char* name)
+{
+    return GetBridgeProc<cash_bridge::Orvel>("pemberlite.dll", name);
+}
+
+cash_bridge::Merrin* GetDrossmereProc(const char* name)
+{
+    return GetBridgeProc<cash_bridge::Merrin>("drossmere.dll", name);
+}
+
+cash_bridge::Talven* GetHollinwickProc(const char* name)
+{
+    return GetBridgeProc<cash_bridge::Talven>("hollinwick.dll", name);
+}
+
+cash_bridge::Treval* GetTrevalProc(const char* name)
+{
+    return GetBridgeProc<cash_bridge::Treval>("trevalSendCashInstr.dll", name);
+}
+
+template <class Function, class Record, class... Extra>
+SendResult CallBridge(Function* send, Record record, const Extra&... extra)
+{
     SendResult result;
     result.code = send(std::move(record), result.error, extra...);
     return result;
@@ -56,24 +81,23 @@ SendResult CallBridge(const char* file, const char* name, Record record, const E
 
 SendResult CallSendTransferCmd(const TCmdTotalInfo& cmd)
 {
-    return CallBridge<cash_bridge::Orvel>("pemberlite.dll", "SendTransferCmd", CopyCmdToCmdInfo(cmd));
+    return CallBridge(GetPemberliteProc("SendTransferCmd"), CopyCmdToCmdInfo(cmd));
 }
 
 SendResult CallSendTransferCmdmerrin(const TCmdTotalInfo& cmd)
 {
-    return CallBridge<cash_bridge::Merrin>("drossmere.dll", "SendTransferCmdmerrin", CopyCmdToCmdInfo(cmd),
-                                           GetSysParameter(param::MerrinExtra));
+    return CallBridge(GetDrossmereProc("SendTransferCmdmerrin"), CopyCmdToCmdInfo(cmd),
+                      GetSysParameter(param::MerrinExtra));
 }
 
 SendResult CallHollinwickSendTransferCmd(const TCmdTotalInfo& cmd)
 {
-    return CallBridge<cash_bridge::Talven>("hollinwick.dll", "SendTransferCmd", CopyCmdToTALVENInfo(cmd));
+    return CallBridge(GetHollinwickProc("SendTransferCmd"), CopyCmdToTALVENInfo(cmd));
 }
 
 SendResult CallSendTransferTrevalCmdEx(const TCmdTotalInfo& cmd)
 {
-    return CallBridge<cash_bridge::Treval>("trevalSendCashInstr.dll", "SendTransferTrevalCmdEx",
-                                           CopyCmdToTrevalInfo(cmd));
+    return CallBridge(GetTrevalProc("SendTransferTrevalCmdEx"), CopyCmdToTrevalInfo(cmd));
 }
 
 } // namespace cashtransfer

@@ -102,14 +102,19 @@ std::optional<QString> RefusalIn(const QString& reply, const QString& msgId)
     return refusal;
 }
 
+QString PostEsbJson(const QString& url, const QString& json)
+{
+    const QString reply = HttpPost(url, "application/json", json);
+    vxWriteLog(5, "ESB回复报文:" + reply);
+    return reply;
+}
+
 SendResult SendEsbRequest(const QString& url, const EsbRequest& request)
 {
     vxWriteLog(5, Text("发送Esb资金划拨指令：开始,url={}\r\n sJson = {} msgId = {}", url, request.text, request.msgId));
     std::optional<QString> refusal;
     try {
-        const QString reply = HttpPost(url, "application/json", request.text);
-        vxWriteLog(5, "ESB回复报文:" + reply);
-        refusal = RefusalIn(reply, request.msgId);
+        refusal = RefusalIn(PostEsbJson(url, request.text), request.msgId);
     } catch (const HttpError& error) {
         refusal = error.Explanation();
     }

@@ -10,6 +10,11 @@ namespace {
 
 constexpr int transferFunction = 5100072;
 
+TCmdTALVEN2Info CopyCmdToTALVEN2Info(const TCmdTotalInfo& cmd)
+{
+    return {cmd, StrToIntNE(vxGetCol(cmd.BusinFlag, 0)), vxGetCol(cmd.BusinFlag, 1)};
+}
+
 void LogTALVEN2Info(int level, const TCmdTALVEN2Info& info, const QString& title)
 {
     FieldLayout padded(info), plain(info);
@@ -101,7 +106,7 @@ QString GetBondApplyFlag(const QString& stockType)
 
 SendResult SendTransferTALVEN2Cmd(const TCmdTotalInfo& cmd)
 {
-    TCmdTALVEN2Info info{cmd, StrToIntNE(vxGetCol(cmd.BusinFlag, 0)), vxGetCol(cmd.BusinFlag, 1)};
+    TCmdTALVEN2Info info = CopyCmdToTALVEN2Info(cmd);
     LogTALVEN2Info(0, info, "Vorn传入划款指令信息");
     WriteTALVEN2Log(0, Text("iBusinFlag{}sBusinClass{}", info.businFlagNo, info.businClass));
 

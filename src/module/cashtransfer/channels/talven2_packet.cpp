@@ -134,6 +134,11 @@ void Cmdinfo2IFPack(const TCmdTALVEN2Info& info, IPacker& packer)
         }
         stage = "添加值结束";
         packer.EndPack();
+
+        // A packet that cannot be had must fail here, where it is still certain that nothing has gone out.
+        stage = "打包结束";
+        if (packer.GetPackBuf().isEmpty())
+            throw Error("请求包为空");
     } catch (const std::exception& error) {
         throw Error(Text("[Cmdinfo2IFPack] Error!,{}{}", stage, ErrorText(error)));
     }

@@ -1,7 +1,7 @@
 #include "module/cashtransfer/codes.h"
 #include "module/cashtransfer/lookups/steps.h"
 #include "platform/base/sql.h"
-#include "platform/host/database.h"
+#include "platform/data/query.h"
 #include "platform/host/log.h"
 
 namespace cashtransfer {
@@ -85,11 +85,11 @@ void GetRivalFaxFromIssuer(Transfer& transfer)
     }
 }
 
-/// One value, by a query that is apart from the run's data sets. Null when there is none or the query fails.
-Value OwnQuery(const Run& run, const QString& sql, const QString& failure)
+/// The first row of a query that is apart from the run's data sets; no row also when the query fails.
+Record OwnQuery(const Run& run, const QString& sql, const QString& failure)
 {
     try {
-        return FetchSQL(sql);
+        return SelectFirst(sql);
     } catch (const std::exception&) {
         run.Log(0, failure);
         return {};
@@ -104,13 +104,14 @@ bool SynchronisesWithCounter(const Run& run, const TCmdTotalInfo& cmd)
     if (!IsOneOf(cmd.BusinFlag, {"41534", "41545"}) || !asset || !confirmation)
         return false;
 
-    const Value branch = OwnQuery(run, Sql("select l_securities_branch from tasset where l_asset_id = {}", *asset),
-                                  Text("取资产单元{}交易所分仓失败", *asset));
-    const Value custody = OwnQuery(run, Sql("select c_third_party_custody from tasset where l_asset_id = {}", *asset),
-                                   Text("取资产单元{}是否三方存管失败", *asset));
+    const Record branch = OwnQuery(run, Sql("select l_securities_branch from tasset where l_asset_id = {}", *asset),
+                                   Text("取资产单元{}交易所分仓失败", *asset));
+    const Record custody = OwnQuery(run, Sql("select c_third_party_custody from tasset where l_asset_id = {}", *asset),
+                                    Text("取资产单元{}是否三方存管失败", *asset));
     const QString channelSql = Sql("select c_channel_no from toutconfirm where l_confirm_no = {}", *confirmation);
-    const Value salesChannel = OwnQuery(run, channelSql, "取销售渠道是否是直销失败:" + channelSql);
-    return branch.AsInteger() != 0 && IsOneOf(custody.AsString(), {"", "0"}) && salesChannel.AsString() == "0";
+    const Record salesChannel = OwnQuery(run, channelSql, "取销售渠道是否是直销失败:" + channelSql);
+    return branch.Integer("l_securities_branch") != 0 && (!custody || custody.String("c_third_party_custody") == "0")
+           && salesChannel.String("c_channel_no") == "0";
 }
 
 } // namespace
