@@ -7,6 +7,10 @@
 
 namespace swaps {
 
+/// Columns fit themselves to their first rows; these pixels leave room for a longer status or direction in later ones.
+constexpr int statusWidth = 72;
+constexpr int longStatusWidth = 104;
+
 /// Null shows nothing, whatever the display would make of it.
 CellDisplay UnlessNull(const CellDisplay& shown);
 

@@ -45,19 +45,24 @@ GridColumn Margin()
 
 GridColumn DealStatus()
 {
-    return {"C_DEAL_STATUS", "成交状态",
-            Named({{"0", "未匹配"}, {"1", "已匹配未处理"}, {"2", "已匹配已处理"}, {"3", "成交回溯"}, {"4", "作废"}})};
+    return {.field = "C_DEAL_STATUS",
+            .caption = "成交状态",
+            .display = Named(
+                {{"0", "未匹配"}, {"1", "已匹配未处理"}, {"2", "已匹配已处理"}, {"3", "成交回溯"}, {"4", "作废"}}),
+            .width = longStatusWidth};
 }
 
 Columns Contract(const CodeTexts& optionTypes)
 {
     return {
         {"C_OPTION_TYPE", "期权类型", Named(optionTypes)},
-        {"C_ENTRUST_DIRECTION", "委托方向",
-         Named({{Direction::BuyRateOption, "买入利率期权"},
-                {Direction::SellRateOption, "卖出利率期权"},
-                {Direction::Exercise, "买入期权行权"},
-                {Direction::Exercised, "卖出期权被行权"}})},
+        {.field = "C_ENTRUST_DIRECTION",
+         .caption = "委托方向",
+         .display = Named({{Direction::BuyRateOption, "买入利率期权"},
+                           {Direction::SellRateOption, "卖出利率期权"},
+                           {Direction::Exercise, "买入期权行权"},
+                           {Direction::Exercised, "卖出期权被行权"}}),
+         .width = longStatusWidth},
         {"VC_INTER_CODE", "合约代码", [](const Value& code) { return StockInfoA(code.AsString()).name; }},
         {"L_BEGIN_DATE_QSR", "起始日", display::Date},
         {"L_OPTION_DATE", "行权日", display::Date},

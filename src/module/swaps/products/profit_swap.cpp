@@ -103,9 +103,11 @@ Columns DealColumns()
         {"l_first_end_date", "原始到期日", display::Date},
         {"L_TRADE_RIVAL_NO", "交易对手", display::RivalName},
         {"L_OPERATOR_NO", "操作员", display::OperatorName},
-        {"C_STATUS", "状态",
-         display::Codes(
-             {{ContractStatus::Running, "在途"}, {ContractStatus::Ended, "合约终止"}, {ContractStatus::Void, "作废"}})},
+        {.field = "C_STATUS",
+         .caption = "状态",
+         .display = display::Codes(
+             {{ContractStatus::Running, "在途"}, {ContractStatus::Ended, "合约终止"}, {ContractStatus::Void, "作废"}}),
+         .width = statusWidth},
     };
     const Columns valuation = {
         {"EN_SWAP_VALUE", "收益互换估值", Amount()},

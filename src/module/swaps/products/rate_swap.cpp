@@ -87,7 +87,10 @@ Columns DealColumns()
         {"L_FIRST_BEGIN_DATE", "首期起息日", display::Date},
         {"L_TRADE_RIVAL_NO", "交易对手", display::RivalName},
         {"L_OPERATOR_NO", "操作员", display::OperatorName},
-        {"C_STATUS", "状态", display::Dictionary(dict::RateSwapStatus)},
+        {.field = "C_STATUS",
+         .caption = "状态",
+         .display = display::Dictionary(dict::RateSwapStatus),
+         .width = statusWidth},
     };
     return SwapDealHeadColumns("L_DATE") + terms + BothLegs(Periods::Shown) + Columns{{"VC_REMARK", "备注"}};
 }
