@@ -64,6 +64,8 @@ TEST(CodePage, CutsBetweenCharacters)
 {
     EXPECT_EQ(ToCp936("a中😀"), QByteArray("a\xd6\xd0?"));
     EXPECT_EQ(LeftCp936("a中文", 4), "a中");
+    // These two bytes lead nothing: each is a character.
+    EXPECT_EQ(ToCp936(LeftCp936(FromCp936("\x80\xff\xd6\xd0"), 4)), QByteArray("\x80\xff\xd6\xd0"));
     EXPECT_EQ(FromCp936(ToCp936("亅|x")), "亅|x");
     // The second byte of this character is that of "|".
     EXPECT_EQ(vxGetCol("亅|x", 1), "x");

@@ -13,7 +13,7 @@ bool IsAscii(const QString& text)
 
 bool IsLeadByte(char byte)
 {
-    return uchar(byte) > 0x80;
+    return uchar(byte) > 0x80 && uchar(byte) < 0xFF;
 }
 
 } // namespace
