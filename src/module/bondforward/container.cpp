@@ -2,6 +2,8 @@
 
 #include "module/bondforward/confirmation/confirmation_screen.h"
 #include "module/bondforward/params.h"
+#include "module/bondforward/quotes/quote_screen.h"
+#include "module/bondforward/quotes/screen_settings.h"
 #include "module/bondforward/rights.h"
 #include "module/exports.h"
 #include "module/instruction/trading/codes.h"
@@ -69,6 +71,8 @@ void TCDBTradeForm::pgMainChange()
         return;
     if (pgMain->currentWidget() == tsCDBDeal)
         ConfirmationScreen()->RefreshInstrInfo(Refresh::ByDealer);
+    else
+        RefreshQuoteScreen();
 }
 
 void TCDBTradeForm::HandleMessage(WindowMessage& message)
@@ -86,13 +90,26 @@ void TCDBTradeForm::RouteNotice(const WindowMessage& message, const TvxMsg& noti
         if (message.number == wm::NoticeActivated && pgMain->IsPageVisible(tsCDBDeal))
             pgMain->setCurrentWidget(tsCDBDeal);
         SendMessage(screen, message.number, message.WParam, message.LParam);
+    } else if (notice.MsgType == NoticeType::Quote && IsOneOf(notice.MsgSubType, {"71", "72", "73", "74", "75"})
+               && OffersQuotes()) {
+        RouteQuoteNotice(message);
     }
+}
+
+void TCDBTradeForm::RouteQuoteNotice(const WindowMessage& message)
+{
+    if (!quoteScreen)
+        RefreshQuoteScreen();
+    if (quotes::setting::ChangePage.Read() == "2" && pgMain->IsPageVisible(tscdbSend))
+        pgMain->setCurrentWidget(tscdbSend);
+    SendMessage(quoteScreen, message.number, message.WParam, message.LParam);
 }
 
 bool TCDBTradeForm::FormKeyDown(const QKeyEvent& key)
 {
-    if (IsInFront() && pgMain->currentWidget() == tsCDBDeal)
-        PostMessage(confirmation, wm::Shortcut, key.key(), key.modifiers().toInt());
+    QWidget* screen = pgMain->currentWidget() == tsCDBDeal ? static_cast<QWidget*>(confirmation) : quoteScreen;
+    if (screen && IsInFront())
+        PostMessage(screen, wm::Shortcut, key.key(), key.modifiers().toInt());
     return false;
 }
 
@@ -103,6 +120,15 @@ TfrmCDBTrade* TCDBTradeForm::ConfirmationScreen()
         DockFormInTabSheet(confirmation, tsCDBDeal);
     }
     return confirmation;
+}
+
+void TCDBTradeForm::RefreshQuoteScreen()
+{
+    if (!quoteScreen) {
+        quoteScreen = CreateForm<quotes::TFrmCDBSend>(nullptr).release();
+        DockFormInTabSheet(quoteScreen, tscdbSend);
+    }
+    quoteScreen->RefreshInstructions(quotes::Marks::Clear);
 }
 
 } // namespace bondforward

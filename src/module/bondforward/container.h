@@ -10,6 +10,10 @@ namespace bondforward {
 
 class TfrmCDBTrade;
 
+namespace quotes {
+class TFrmCDBSend;
+}
+
 /// The bond forward desk: the pages that the operator may use, each with a screen that is made when it is first
 /// needed. It routes the host's notices and shortcuts to them.
 class TCDBTradeForm : public TVXForm
@@ -27,13 +31,16 @@ private:
     void SelectFirstVisiblePage();
     void pgMainChange();
     void RouteNotice(const WindowMessage& message, const TvxMsg& notice);
+    void RouteQuoteNotice(const WindowMessage& message);
     TfrmCDBTrade* ConfirmationScreen();
+    void RefreshQuoteScreen();
 
     TPageControl* pgMain;
     QWidget* tsCDBDeal;
     QWidget* tscdbSend;
     QLabel* lblNoneRights;
     TfrmCDBTrade* confirmation = nullptr;
+    quotes::TFrmCDBSend* quoteScreen = nullptr;
 };
 
 } // namespace bondforward

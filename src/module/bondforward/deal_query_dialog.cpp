@@ -2,7 +2,6 @@
 
 #include "module/frame/conditions/instruction_query_dialog.h"
 #include "module/instruction/trading/codes.h"
-#include "platform/base/text.h"
 #include "platform/widgets/date_time_picker.h"
 #include "platform/widgets/edits.h"
 #include "platform/widgets/layout.h"
@@ -22,8 +21,7 @@ public:
         fmDealStatus->SetMultiSelect(true);
         fmFundID->marketLimit = fmStockCode->marketLimit = fmEntrustDirection->market = MarketNo::Interbank;
         fmStockCode->stockTypeLimit = StockType::BondForward;
-        fmEntrustDirection->directionLimit =
-            Join(",", Direction::BuyToOpen, Direction::SellToClose, Direction::SellToOpen, Direction::BuyToClose);
+        fmEntrustDirection->directionLimit = Direction::OfBondForwards;
 
         pnlCtl->setLayout(Form({{"指令序号:", edtInstrDailyNo},
                                 {"成交状态:", fmDealStatus},

@@ -13,13 +13,12 @@ QString SettleDateText(const Value& value)
     return date < 0 ? "混合" : date == 0 ? "N/A" : GetFormatedDate(date);
 }
 
-/// Cut, not rounded: 100.00 must mean complete.
-QString PercentText(const Value& value)
-{
-    return FormatFloatEx("#,##0.00", TruncEx(value.AsFloat(), 2));
-}
-
 } // namespace
+
+CellDisplay PercentDisplay()
+{
+    return display::Numeric([](const Value& value) { return FormatFloatEx("#,##0.00", TruncEx(value.AsFloat(), 2)); });
+}
 
 Columns InstructionTermsColumns()
 {
@@ -40,13 +39,13 @@ Columns InstructionTermsColumns()
     };
 }
 
-Columns InstructionProgressColumns()
+Columns InstructionProgressColumns(int dealStatuses)
 {
     return {
         {"l_left_amount", "未完成数量(张)", display::Number("#,##0")},
         {"en_left_balance", "未完成金额", display::Number("#,##0.00")},
-        {"en_complete_percent", "完成比例(%)", display::Numeric(PercentText)},
-        {"C_DEAL_EXECUTE_STATUS", "成交状态", display::Dictionary(dict::DealStatus)},
+        {"en_complete_percent", "完成比例(%)", PercentDisplay()},
+        {"C_DEAL_EXECUTE_STATUS", "成交状态", display::Dictionary(dealStatuses)},
     };
 }
 

@@ -11,5 +11,6 @@ constexpr int IntradayCash = 60030;      ///< cash that is due in today counts a
 constexpr int IntradayCashUntil = 60031; ///< ...until this time
 constexpr int EmphasiseAmounts = 60145;
 constexpr int FeesFromHost = 61066;
+constexpr int ApplicationKinds = 61825; ///< what must be applied for, joined by ","; 4 quotes
 constexpr int BondForwardConfirmation = 62561;
 } // namespace bondforward::param

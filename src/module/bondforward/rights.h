@@ -23,4 +23,10 @@ inline bool MayKeepDrafts()
     return HaveRights(deskRight, "a");
 }
 
+/// Lets him set the quote options of all operators.
+inline bool MayAdministerQuotes()
+{
+    return HaveRights(deskRight, "3");
+}
+
 } // namespace bondforward

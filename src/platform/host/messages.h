@@ -18,6 +18,7 @@ struct TvxMsg
     QString receiver;     ///< operator number, or `everybody`
     int orgId = 0;
     int deptId = 0;
+    QString time = {}; ///< when it was sent, as the host shows it; filled by the host
 
     static constexpr const char* everybody = "-1";
 };

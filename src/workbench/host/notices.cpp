@@ -69,7 +69,7 @@ QList<Notices::Notice> Notices::Read(const QString& condition)
             .sent = IsValidDate(date) ? QDateTime(IntToDateTime(date), IntToTime(row.Integer("l_time"))) : QDateTime(),
             .message = {row.String("vc_type"), row.String("vc_sub_type"), row.String("vc_parameter"),
                         row.String("vc_content"), row.String("vc_sender"), row.String("vc_receiver"),
-                        row.Integer("l_org_id"), row.Integer("l_dept_id")},
+                        row.Integer("l_org_id"), row.Integer("l_dept_id"), GetFormatedTime(row.Integer("l_time"))},
         };
     }
     return notices;

@@ -66,7 +66,7 @@ QColor InstructionColour(const Record& row)
 
 Columns InstructionColumns()
 {
-    return Columns{LockColumn::Definition()} + InstructionTermsColumns() + InstructionProgressColumns()
+    return Columns{LockColumn::Definition()} + InstructionTermsColumns() + InstructionProgressColumns(dict::DealStatus)
            + Columns{{"sCheckStatus", "复核状态", {}, column::Hidden | column::NotSelectable}}
            + InstructionOriginColumns();
 }

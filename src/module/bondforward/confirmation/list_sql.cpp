@@ -1,24 +1,17 @@
 #include "module/bondforward/confirmation/list_sql.h"
 
-#include "module/bondforward/rights.h"
+#include "module/bondforward/instruction_sql.h"
 #include "module/frame/conditions/condition_string.h"
 #include "platform/base/sql.h"
-#include "platform/host/session.h"
+#include "platform/host/rights.h"
 
 namespace bondforward {
 namespace {
 
-const char* const instructionFields = R"(select nvl(a.c_lock_flag, '0') c_lock_flag,
-       a.l_date, a.l_daily_instruction_no, a.l_index_daily_modify, b.l_fund_id, b.l_basecombi_id, b.l_stock_serial_no,
-       nvl(b.l_settle_speed, 0) l_settle_speed, a.c_instruction_level, a.l_trade_rival_no,
-       nvl(b.l_first_settle_date, 0) l_first_settle_date, c.vc_report_code, c.vc_stock_name, b.c_first_settle_type,
-       b.c_invest_type, b.vc_inter_code, b.c_entrust_direction, b.en_price1, b.en_profit_ratio, b.en_balance,
-       b.l_amount, b.en_interest, a.vc_summary, a.c_instruction_status, a.c_entrust_execute_status,
-       a.c_deal_execute_status, a.l_begin_date, a.l_end_date,
+const char* const confirmingFields = R"(,
+       b.en_profit_ratio, b.en_interest,
        (b.en_balance - b.en_today_entrust_balance - b.en_total_entrust_balance) en_left_balance,
        (b.l_amount - b.l_today_entrust_amount - b.l_total_entrust_amount) l_left_amount,
-       a.l_direct_operator, a.l_direct_instead_operator, a.l_direct_date, a.l_direct_time,
-       nvl(a.c_owner_bailtype, 0) c_owner_bailtype, nvl(a.c_rival_bailtype, 0) c_rival_bailtype,
        decode(a.c_stock_target_type,
               '1', decode(b.en_balance, 0, 0,
                           (b.en_today_entrust_balance + b.en_total_entrust_balance) / b.en_balance * 100),
@@ -30,13 +23,7 @@ const char* const currentTables = "\n  from tinstruction a, tinstructionstock b,
 const char* const historyTables =
     "\n  from thisinstruction a, thisinstructionstock b, thisstockinfo c, thisbondproperty d";
 
-const char* const dispensedBondForwards = R"(
- where a.c_busin_class = '26' and a.c_dispense_status = '2' and a.c_branch_deal_status = '0'
-   and a.l_date = b.l_date and a.l_daily_instruction_no = b.l_daily_instruction_no
-   and a.l_index_daily_modify = b.l_index_daily_modify
-   and a.l_date = c.l_date and b.vc_inter_code = c.vc_inter_code
-   and b.vc_inter_code = d.vc_inter_code(+) and b.l_date = d.l_date(+)
-   and b.l_date >= b.l_begin_date and b.l_date <= b.l_end_date)";
+const char* const bondPropertyJoin = "\n   and b.vc_inter_code = d.vc_inter_code(+) and b.l_date = d.l_date(+)";
 
 const char* const nothingAwaitsReview = R"(
    and not exists (select 1 from tcheckbankrealdeal k
@@ -52,12 +39,7 @@ const char* const hasReviewRecords = R"(
 
 QString RightsClause(const ScreenOptions& options)
 {
-    QString clause;
-    if (!options.ForReviewers() && !MayWorkOnAllInstructions())
-        clause += Sql("\n   and a.l_operator_no = {}", vxGetOperatorNo());
-    if (const QString limit = vxCombiRightLimitSQL("b.l_basecombi_id", right::Query).trimmed(); !limit.isEmpty())
-        clause += "\n   and (" + limit + ")";
-    return clause;
+    return (options.ForReviewers() ? QString() : OwnInstructionsClause()) + PortfolioRightsClause(right::Query);
 }
 
 QString StatusClause(const InstructionFilter& filter)
@@ -117,9 +99,9 @@ QString DealSelect(int number, const QString& dates, bool history, bool cashStat
 QString InstructionListSql(const ScreenOptions& options, const InstructionFilter& filter,
                            const QueryDialogResult& query)
 {
-    return QString(instructionFields) + (query.history ? historyTables : currentTables) + dispensedBondForwards
-           + RightsClause(options) + (options.ForReviewers() ? hasReviewRecords : StatusClause(filter))
-           + GetConditionSQL(query.conditions)
+    return QString(selectInstructionFields) + confirmingFields + (query.history ? historyTables : currentTables)
+           + whereDispensedBondForward + bondPropertyJoin + RightsClause(options)
+           + (options.ForReviewers() ? hasReviewRecords : StatusClause(filter)) + GetConditionSQL(query.conditions)
            + "\n order by a.l_date, a.l_daily_instruction_no desc, a.l_index_daily_modify desc";
 }
 

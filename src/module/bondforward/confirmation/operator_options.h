@@ -1,20 +1,8 @@
 #pragma once
 
-#include "platform/host/settings.h"
+#include "module/bondforward/operator_option.h"
 
 namespace bondforward {
-
-/// An entry of the operator configuration.
-struct OperatorOption
-{
-    const char* section;
-    const char* key;
-    const char* fallback;
-
-    QString Read() const { return vxGetOpConfig(section, key, fallback); }
-    bool IsOn() const { return Read() == "1"; }
-    void Write(const QString& value) const { vxSetOpConfig(section, key, value); }
-};
 
 /// Those that this module reads. The options dialog stores further ones for the host's other modules.
 namespace option {

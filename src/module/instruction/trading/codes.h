@@ -92,6 +92,7 @@ constexpr const char* BuyToOpen = "V";
 constexpr const char* SellToClose = "W";
 constexpr const char* SellToOpen = "X";
 constexpr const char* BuyToClose = "Y";
+constexpr const char* OfBondForwards = "V,W,X,Y";
 constexpr const char* BuyRateOption = "1f";
 constexpr const char* SellRateOption = "1g";
 constexpr const char* Exercise = "1h";

@@ -85,3 +85,48 @@ create table tbankentrustdeal (
 create index idx_bankentrustdeal_entrust on tbankentrustdeal (l_entrust_serial_no);
 
 create sequence seqentrustno start with 10001;
+
+-- The market's five best bids and offers for a contract. Amounts are face values: what the desk can deal, and in all.
+create table tbankyspquotation (
+    vc_inter_code text,
+    vc_market_type text default '43', -- 43 standard bond forward
+    l_time integer default 0,
+    en_buy_price1 number default 0,
+    en_buy_amount1 number default 0,
+    en_buy_total_amount1 number default 0,
+    en_sale_price1 number default 0,
+    en_sale_amount1 number default 0,
+    en_sale_total_amount1 number default 0,
+    en_buy_price2 number default 0,
+    en_buy_amount2 number default 0,
+    en_buy_total_amount2 number default 0,
+    en_sale_price2 number default 0,
+    en_sale_amount2 number default 0,
+    en_sale_total_amount2 number default 0,
+    en_buy_price3 number default 0,
+    en_buy_amount3 number default 0,
+    en_buy_total_amount3 number default 0,
+    en_sale_price3 number default 0,
+    en_sale_amount3 number default 0,
+    en_sale_total_amount3 number default 0,
+    en_buy_price4 number default 0,
+    en_buy_amount4 number default 0,
+    en_buy_total_amount4 number default 0,
+    en_sale_price4 number default 0,
+    en_sale_amount4 number default 0,
+    en_sale_total_amount4 number default 0,
+    en_buy_price5 number default 0,
+    en_buy_amount5 number default 0,
+    en_buy_total_amount5 number default 0,
+    en_sale_price5 number default 0,
+    en_sale_amount5 number default 0,
+    en_sale_total_amount5 number default 0,
+    primary key (vc_inter_code, vc_market_type)
+);
+
+-- An application for approval on an instruction.
+create table tbankinstructionapply (
+    l_date integer default 0,
+    l_daily_instruction_no integer default 0,
+    c_status text default '1' -- 1 and 5 waiting, 2 done with, 4 refused
+);
