@@ -3,7 +3,7 @@
 #include "platform/data/data_set.h"
 #include "platform/widgets/timer.h"
 #include "support/confirmation_user.h"
-#include "support/desk.h"
+#include "support/swap_desk.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -80,12 +80,26 @@ const Operation operations[] = {
      SelectImportedDeal, Clicks("btnDeal"), "成交处理成功!", "select count(*) from tbankrealdeal where c_status = '3'"},
     {"RollBackImported", "DoViewCDBRealDeal", [](Desk& desk) { AddBookedDeal(desk, "1"); }, SelectImportedDeal,
      Clicks("btnBakDeal"), "成交回溯处理成功！", "select count(*) from tbankrealdeal where c_status = '2'"},
+    {"Quote", "DoCDBTrade", Nothing, [](QWidget* screen) { ChoosePage(screen, "标准债券远期报价"); },
+     Clicks("vxbtbtnDialogue"), "发送报价成功!", "select count(*) from tbankentrust"},
+    {"RollBackSwap", "ProfitSwapDeal",
+     [](Desk& desk) {
+         AddProfitSwap(desk, {.number = 12});
+         BookSwapDeal(desk, 12);
+     },
+     [](QWidget* screen) { Find<QCheckBox>(screen, "ckbExecuted")->setChecked(true); }, Clicks("BtnRollBack"),
+     "收益互换成交回溯成功",
+     "select count(*) from tinstruction where l_daily_instruction_no = 12 and c_deal_execute_status = '1'"},
 };
 
 void CompleteDialog(QDialog& dialog)
 {
-    if (Find(&dialog, "btnOk")->isEnabled())
+    if (dialog.findChild<QWidget*>("btndealSend")) {
+        Enter(&dialog, "fmLocalTrader", known::Trader);
+        Click(&dialog, "btndealSend");
+    } else if (Find(&dialog, "btnOk")->isEnabled()) {
         Click(&dialog, "btnOk");
+    }
 }
 
 /// A desk on which the operation is about to be performed.
