@@ -188,4 +188,88 @@ TEST_F(PlacementRules, BidsAndPledgesAreValuedAtTheCurrentFacePrice)
     EXPECT_EQ(GetCurrentFacePrice(known::Share), 100);
 }
 
+TEST_F(PlacementRules, FundsAndCreditWarrantsHaveTheirOwnPriceSources)
+{
+    for (const char* market : {"1", "2"}) {
+        desk.Insert("tstocktype", {{"c_market_no", market}, {"c_stock_type", "fund"}, {"c_stock_kind", "4"}});
+        desk.Insert("tstockinfo", {{"vc_inter_code", Text("F{}", market)},
+                                   {"l_date", today},
+                                   {"c_market_no", market},
+                                   {"c_stock_type", "fund"},
+                                   {"en_avgweighted_price", 1.5},
+                                   {"en_yesterday_close_price", 0.9},
+                                   {"en_face_values", 1}});
+    }
+    desk.Insert("tstockinfo", {{"vc_inter_code", "W1"}, {"l_date", today}, {"c_stock_type", "47"}});
+    desk.Insert("tcrmwissueinfo", {{"vc_inter_code", "W1"}});
+    EXPECT_EQ(GetCurrentFacePrice("F1"), 1.5);
+    EXPECT_EQ(GetCurrentFacePrice("F2"), 1);
+    EXPECT_EQ(GetBidTarget("W1"), "2");
+    EXPECT_FALSE(GetBidFacePrice("W1"));
+}
+
+TEST_F(PlacementRules, TrialRecordsOfABlockTradeKeepEachRowsTermsToItself)
+{
+    desk.Execute(
+        Sql("update tstockinfo set c_market_no = '2', c_bond_price_flag = '3' where vc_inter_code = {}", known::Share));
+    order.header.c_busin_class = "E";
+    order.rows[0].vc_inter_code = known::Share;
+    order.rows[0].c_entrust_direction = "l";
+    order.rows[0].c_bulkunderweight_flag = "1";
+    for (IN_DAILYSTOCK& row : order.rows) {
+        row.c_strategy_placing = "1";
+        row.c_price_type = "T";
+    }
+    QStringList terms;
+    for (const IN_RISK& risk : TrialRecords(Instruction(), false))
+        terms << Join("|", risk.c_bulkunderweight_flag, risk.zrt_is_restructed, risk.c_price_type);
+    EXPECT_THAT(terms, ElementsAre("1|1|T", "||"));
+}
+
+TEST_F(PlacementRules, TrialRecordsOfAFundOrderServeTheExternalRiskControl)
+{
+    order.header.c_busin_class = "A";
+    order.rows[0].c_entrust_direction = "E";
+    order.rows[0].c_exceed_flag = "1";
+    order.rows[0].l_other_combi_id = known::SiblingCombi;
+    order.rows[0].vc_other_inter_code = known::Share;
+    order.rows[1].c_entrust_direction = "z";
+    const auto terms = [&] {
+        QStringList found;
+        for (const IN_RISK& risk : TrialRecords(Instruction(), false)) {
+            EXPECT_EQ(risk.l_direct_date, today);
+            found << Join("|", risk.l_external_func_no, risk.c_exceed_flag, risk.l_in_combi_id, risk.vc_in_report_code);
+        }
+        return found;
+    };
+    EXPECT_THAT(terms(), ElementsAre("0||0|", "0||0|"));
+    desk.SetParameter(61994, "1");
+    EXPECT_THAT(terms(), ElementsAre("5826521|1|102|609001", "0||0|"));
+}
+
+TEST_F(PlacementRules, AnIncomeSwapsTermsOverrideThoseOfARateSwapInATrial)
+{
+    order.header.l_first_settle_date = today;
+    IN_DAILYRATEEXCHANGE rate;
+    rate.c_exchange_type = "1";
+    rate.en_dv01 = 2.5;
+    rate.l_end_date = 2027'03'11;
+    IN_DAILYINCOMESWAP income;
+    income.c_exchange_type = "2";
+    income.l_begin_cal_date = 2026'04'01;
+    income.l_end_cal_date = 2026'10'01;
+    income.c_advance_close_flag = "1";
+
+    TInstrDirect swap = Instruction();
+    const auto terms = [&] {
+        const IN_RISK risk = TrialRecords(swap, false).last();
+        return Join("|", risk.c_exchange_type, risk.en_dv01, risk.l_endcal_date, risk.l_currency_date,
+                    risk.l_backcurrency_date, risk.c_advance_limit_flag);
+    };
+    swap.rateExchange = &rate;
+    EXPECT_EQ(terms(), "1|2.5|20270311|20260311|0|");
+    swap.incomeSwap = &income;
+    EXPECT_EQ(terms(), "2|2.5|20270311|20260401|20261001|1");
+}
+
 } // namespace

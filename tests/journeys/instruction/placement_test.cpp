@@ -210,6 +210,56 @@ TEST_P(EitherPath, ChecksStopItBeforeAnyService)
     EXPECT_THAT(desk.wire->requests, IsEmpty());
 }
 
+TEST_P(EitherPath, WhicheverStepFailsSuccessMeansALiveInstruction)
+{
+    for (const int parameter : {10301, 50301, 60115, 60401, 60586})
+        desk.SetParameter(parameter, "1");
+    desk.Insert("tapprovalrule",
+                {{"l_fund_id", known::Fund}, {"c_need_risk_approve", "1"}, {"c_need_flow_approve", "1"}});
+
+    int stepsLeft = -1;
+    QStringList failures;
+    const auto due = [&](const QString& what) { return stepsLeft-- == 0 && (failures << what, true); };
+    desk.wire->beforeStatement = [&](const QString& sql) {
+        if (due(sql))
+            throw DatabaseError("模拟的数据库错误");
+    };
+    desk.wire->scripts << [&](const Wire::Request& request) {
+        return due(request.service) ? std::optional(ServiceReply::Failure(9, "模拟的服务错误")) : std::nullopt;
+    };
+
+    for (const double amount : {1000.0, Order::warned}) {
+        for (int step = 0, reached = true; reached; ++step) {
+            desk.Execute("delete from tinstruction");
+            desk.prompts.shown.clear();
+            desk.AgreeToEverything();
+            Order order(rows, amount);
+            for (IN_DAILYSTOCK& row : order.rows) { // a sale for which other positions must be looked at
+                row.c_entrust_direction = "W";
+                row.c_invest_type = "2";
+                row.c_stock_control_type = "0";
+            }
+
+            int result = 0;
+            stepsLeft = step;
+            EXPECT_NO_THROW(result = Place(order));
+            reached = std::exchange(stepsLeft, -1) < 0;
+
+            SCOPED_TRACE(reached ? failures.last().toStdString() : "no failure");
+            const bool placed = result >= 0;
+            EXPECT_TRUE(placed || reached);
+            EXPECT_EQ(desk.Fetch("select count(*) from tinstruction where c_instruction_status = '1'"), int(placed));
+            EXPECT_EQ(order.output.ErrCode == 0, placed);
+            EXPECT_EQ(desk.Messages().filter("指令成功").size(), int(placed));
+        }
+    }
+    desk.wire->beforeStatement = nullptr;
+    desk.wire->scripts.clear();
+    for (const char* step :
+         {"tflow", "tunitstock", "bch_dailydirect", "svc_insenable", "c_risk_approve_status", "bch_InsApprove"})
+        EXPECT_THAT(failures, HasLine(step));
+}
+
 TEST_F(Placement, TakesAtMost1200Rows)
 {
     Order tooMany(1201);

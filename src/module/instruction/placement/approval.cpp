@@ -5,6 +5,7 @@
 #include "module/instruction/placement/timed_log.h"
 #include "module/instruction/trading/queries.h"
 #include "platform/base/sql.h"
+#include "platform/host/guard.h"
 #include "platform/host/prompts.h"
 #include "platform/host/session.h"
 #include "platform/host/settings.h"
@@ -37,8 +38,9 @@ void ApproveAutomatically(const TBatchOutputDirect& reply)
     if (AcceptedCount(reply) == 0 || !GetSysParameterBool(param::AutoApprove))
         return;
     for (const OUT_DAILYRECODE& result : reply.results) {
+        // The instruction is live by now: were its placement to fail over this, the dealer would place it twice.
         if (result.l_daily_instruction_no > 0)
-            DoApprove(result.l_daily_instruction_no, result.l_index_daily_modify);
+            Guarded([&] { DoApprove(result.l_daily_instruction_no, result.l_index_daily_modify); });
     }
 }
 
