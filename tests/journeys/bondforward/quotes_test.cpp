@@ -102,12 +102,12 @@ protected:
             ClickCell(Instructions(), RowOf(number), "b_check_flag");
     }
 
-    void QueryYesterday()
+    void QueryPastDays(int days)
     {
-        desk.OnDialog([](QDialog& dialog) {
-            for (const char* name : {"vxdtpDateFrom", "vxdtpDateTo"}) {
+        desk.OnDialog([days](QDialog& dialog) {
+            for (const auto& [name, date] : {std::pair{"vxdtpDateFrom", today - days}, {"vxdtpDateTo", today - 1}}) {
                 Find<TVxDateTimePicker>(&dialog, name)->SetChecked(true);
-                Find<TVxDateTimePicker>(&dialog, name)->SetAsInteger(today - 1);
+                Find<TVxDateTimePicker>(&dialog, name)->SetAsInteger(date);
             }
             Click(&dialog, "btnOk");
         });
@@ -380,7 +380,7 @@ TEST_F(Quotes, FiltersInstructionsNoFasterThanTheHostAllows)
     ClickRow(Instructions(), RowOf(3));
     EXPECT_FALSE(Find(screen, "vxbtbtnDialogue")->isEnabled());
 
-    QueryYesterday();
+    QueryPastDays(1);
     EXPECT_EQ(Cell(4, "sDialogueOfferStatus"), "N/A");
     Click(screen, "vxbtbtnDialogue");
     EXPECT_EQ(desk.LastMessage(), "当前选择记录无法发送报价！");
@@ -389,6 +389,25 @@ TEST_F(Quotes, FiltersInstructionsNoFasterThanTheHostAllows)
     Click(screen, "mniQueryCurrent");
     EXPECT_THAT(desk.Messages(), SizeIs(2));
     EXPECT_THAT(desk.log.Lines(), HasLine("查询失败:"));
+}
+
+TEST_F(Quotes, WithLockingOffALayoutThatShowsTheColumnReleasesEachRowOnItsOwnDate)
+{
+    desk.SetParameter(10502, "0");
+    for (const int days : {1, 2})
+        desk.AddInstruction({.number = days, .date = today - days, .header = {{"c_lock_flag", "1"}}});
+    const auto locked = [this] { return desk.Fetch("select count(1) from thisinstruction where c_lock_flag = '1'"); };
+    Open();
+    QueryPastDays(2);
+    EXPECT_EQ(locked(), 2);
+
+    auto layout = Instructions()->GetArrangement();
+    for (auto& place : layout.places)
+        place.visible = true;
+    Instructions()->Arrange(layout);
+    Refresh();
+    EXPECT_EQ(locked(), 0);
+    EXPECT_FALSE(Instructions()->IsColumnVisible("B_LOCK_FLAG"));
 }
 
 TEST_F(Quotes, ListsTheDealersOwnQuotesByStatusAndCondition)

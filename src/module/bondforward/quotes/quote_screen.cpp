@@ -120,10 +120,12 @@ void TFrmCDBSend::FormCreate()
     btnNoInstr->setEnabled(!QuotesAreApproved());
 
     SetGridEndEllipsis(this, true);
-    dbgrdhInstr->OfferColumn(LockColumn::field, IsLockingOn());
     for (TDBGridEh* grid : QList{dbgrdhInstr, pnlHQ->Grid()} + pgc3->Grids())
         lytbtnLayOut->AddGrid(grid, "CDBClickConfirmClick");
     lytbtnLayOut->LoadDefaultLayouts();
+    // Only hidden: by showing it again the dealer has the next refresh release the locks that were left behind.
+    if (!IsLockingOn())
+        dbgrdhInstr->SetColumnVisible(LockColumn::field, false);
 
     pnlRefreshOption->Load();
     pgc3->Load(quotingOn);
