@@ -70,10 +70,12 @@ Columns WhenColumns()
 
 Columns ShareColumns()
 {
+    // Fitted to a combined quote's lists of names, these would push the contract and the price out of sight.
+    constexpr int oneName = 130;
     return {
-        {"vc_fund_ids", "@JJ@", Names(IdKind::Fund)},
-        {"vc_combi_ids", "组合", Names(IdKind::Portfolio)},
-        {"vc_fund_captions", "基金全称", Names(IdKind::FundFullName)},
+        {.field = "vc_fund_ids", .caption = "@JJ@", .display = Names(IdKind::Fund), .width = oneName},
+        {.field = "vc_combi_ids", .caption = "组合", .display = Names(IdKind::Portfolio), .width = oneName},
+        {.field = "vc_fund_captions", .caption = "基金全称", .display = Names(IdKind::FundFullName), .width = oneName},
     };
 }
 
