@@ -4,8 +4,10 @@
 #include "platform/widgets/timer.h"
 #include "support/executed_deals.h"
 #include "support/grid_user.h"
+#include "support/user.h"
 
 #include <QAction>
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -90,6 +92,20 @@ TEST_F(ExecutedDeals, ADealIsMatchedBookedAndTakenBackAgain)
     EXPECT_EQ(desk.LastMessage(), "匹配回溯处理成功！");
     EXPECT_EQ(TextOf(screen, "pnlUnMatched"), "未匹配 [1]笔");
     EXPECT_EQ(Dealt(), 200);
+}
+
+TEST_F(ExecutedDeals, OnlyTheDealersOwnRefreshIsRateLimited)
+{
+    desk.AddInstruction({.number = 7});
+    AddBond(1, "3", MatchedTo(7));
+    Open(bondScreen);
+    Choose("btnRefresh");
+    Click(screen, "btnBakDeal");
+    Click(screen, "miMatchBack");
+    EXPECT_THAT(Offered(), ElementsAre("btnMatch", "btnDeal"));
+    Click(screen, "btnRefresh");
+    EXPECT_THAT(desk.Messages(),
+                ElementsAre("成交回溯处理成功！", "匹配回溯处理成功！", "查询/刷新频率太高，请稍后再试！"));
 }
 
 TEST_F(ExecutedDeals, AutoMatchSumsUpTheWholeListAndKeepsTheCurrentRow)
@@ -271,6 +287,29 @@ TEST_F(ExecutedDemoDeals, BothScreensHaveDealsToMatchAndAHistory)
         EXPECT_THAT(Listed(), Not(IsEmpty()));
     }
     EXPECT_THAT(desk.Messages(), IsEmpty());
+}
+
+TEST_F(ExecutedDemoDeals, BothListsArePreviewedPrintedAndExported)
+{
+    for (const auto& [name, deal] : {std::pair{bondScreen, "SBF0000222"}, {optionScreen, "IRO0000104"}}) {
+        Open(name);
+        const QStringList listed = Listed();
+        desk.OnDialog([name = QString(name)](QDialog& preview) { Screenshot(&preview, name + "-preview"); });
+        Choose("btnPreview");
+        desk.printers.jobs.clear();
+        Choose("btnPrint");
+        ASSERT_THAT(desk.printers.jobs, SizeIs(1));
+        EXPECT_THAT(PdfText(desk.printers.jobs.first()).remove(u' '), Contains(deal));
+
+        QFile exported(desk.Path(QString(name) + ".txt"));
+        desk.prompts.files << exported.fileName();
+        Choose("btnExport");
+        ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(exported.readAll().contains(deal));
+        EXPECT_EQ(Listed(), listed);
+    }
+    EXPECT_THAT(desk.Messages(), IsEmpty());
+    EXPECT_THAT(OperationLog(), IsEmpty());
 }
 
 } // namespace

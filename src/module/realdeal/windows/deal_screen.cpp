@@ -329,8 +329,12 @@ void DealScreen::Operate(const QList<Record>& deals, const Operation& run, const
             Text("{}\r\n\r\n其中成功 {} 条记录，失败 {} 条记录", batch.title, succeeded, deals.size() - succeeded),
             batch.columns, lines, batch.dialog);
     }
-    if (!finished || succeeded > 0 || !batch.refreshOnlyOnSuccess)
-        BitBtn1Click();
+    if (!finished || succeeded > 0 || !batch.refreshOnlyOnSuccess) {
+        // Not through the refresh button, whose rate limit would leave the list offering what has just been done.
+        view->RefreshImmediate = true;
+        view->AutoRefreshData();
+        TrySetFocus(view);
+    }
     TBankRealPub::LocateByKeyFields(Deals(), current);
     SelectCurrentDeal();
 }
