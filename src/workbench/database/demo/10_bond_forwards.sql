@@ -42,8 +42,9 @@ update tinstructionstock b
                                     from tbankrealdeal d where d.l_daily_instruction_no = b.l_daily_instruction_no)
  where b.l_daily_instruction_no between 101 and 119;
 
-update tinstructionstock
-   set l_begin_date = l_date, l_end_date = l_date, l_first_settle_date = sf_add_days(l_date, 77),
+update tinstructionstock b
+   set l_begin_date = l_date, l_end_date = l_date,
+       l_first_settle_date = (select c.l_disable_date from tcdbinfo c where c.vc_inter_code = b.vc_inter_code),
        l_today_entrust_amount = l_today_deal_amount, en_today_entrust_balance = en_today_deal_balance,
        c_entrust_execute_status = decode(l_today_deal_amount, 0, '1', l_amount, '3', '2'),
        c_deal_execute_status = decode(l_today_deal_amount, 0, '1', l_amount, '3', '2')
@@ -64,7 +65,7 @@ select b.l_date, b.l_daily_instruction_no, b.l_index_daily_modify, '26', b.c_ins
 
 update tbankrealdeal d
    set l_date = (select sf_add_days(l_init_date, -d.l_date) from tsysteminfo),
-       l_first_settle_date = (select sf_add_days(l_init_date, 77 - d.l_date) from tsysteminfo),
+       l_first_settle_date = (select c.l_disable_date from tcdbinfo c where c.vc_inter_code = d.vc_inter_code),
        l_fund_id = (select c.l_fund_id from tcombi c where c.l_combi_id = d.l_basecombi_id),
        l_index_daily_modify = 1, l_stock_serial_no = 1, c_invest_type = '1', c_status = '3', c_source = '2',
        l_operator_no = 1001, en_first_full_price = en_first_net_price,

@@ -79,8 +79,9 @@ update tinstructionstock b
                                   where c.l_daily_instruction_no = b.l_daily_instruction_no and c.c_status = '1')
  where l_daily_instruction_no between 121 and 139;
 
-update tinstructionstock
-   set l_begin_date = l_date, l_end_date = l_date, l_first_settle_date = sf_add_days(l_date, 77),
+update tinstructionstock b
+   set l_begin_date = l_date, l_end_date = l_date,
+       l_first_settle_date = (select c.l_disable_date from tcdbinfo c where c.vc_inter_code = b.vc_inter_code),
        en_balance = round(l_amount * en_price1, 2),
        en_today_entrust_balance = round(l_today_entrust_amount * en_price1, 2), c_instruction_status = '1',
        c_entrust_execute_status = decode(l_today_entrust_amount, 0, '1', l_amount, '3', '2'),

@@ -39,7 +39,8 @@ insert into tinstructionswaption (l_date, l_daily_instruction_no, c_option_type,
 update tinstructionstock b
    set b.l_date = (select sf_add_days(l_init_date, -b.l_date) from tsysteminfo),
        b.l_fund_id = (select c.l_fund_id from tcombi c where c.l_combi_id = b.l_basecombi_id),
-       b.en_balance = round(b.l_amount * b.en_price1, 2)
+       b.en_balance = round(b.l_amount * b.en_price1, 2),
+       b.l_first_settle_date = nvl((select c.l_disable_date from tcdbinfo c where c.vc_inter_code = b.vc_inter_code), 0)
  where b.l_daily_instruction_no between 141 and 169;
 
 update tinstructionswaption o
@@ -119,7 +120,7 @@ update tswaptionreceipt
 
 update tbankrealdeal d
    set l_date = (select sf_add_days(l_init_date, -d.l_date) from tsysteminfo),
-       l_first_settle_date = (select sf_add_days(l_init_date, 77 - d.l_date) from tsysteminfo),
+       l_first_settle_date = (select c.l_disable_date from tcdbinfo c where c.vc_inter_code = d.vc_inter_code),
        l_fund_id = -1, l_basecombi_id = -1,
        vc_operator_name = '林晓舟', c_trade_method = decode(l_trade_rival_no, 1, '1', '4'),
        en_first_full_price = en_first_net_price,
