@@ -171,6 +171,22 @@ TEST_F(Channels, AnSshServerMustBeKnown)
     EXPECT_EQ(ReadFile(desk.Path("back")), "bill");
 }
 
+TEST_F(Channels, AKnownSshHostIsNeverSpokenToAsFtp)
+{
+    const LoopbackServer impostor("ftp");
+    const auto restoreHome = qScopeGuard([home = qgetenv("HOME")] { qputenv("HOME", home); });
+    qputenv("HOME", desk.Path("").toUtf8());
+    const RSSH login{"127.0.0.1", impostor.Port(), "desk", LoopbackServer::password};
+    WriteFile(desk.Path("bill"), "bill");
+    const FileMove up{desk.Path("bill"), "in", "bill", 60};
+    EXPECT_EQ(transfer_library::Call(transfer_library::upload, login, up).error, "");
+
+    WriteFile(desk.Path(".ssh/known_hosts"), Text("[127.0.0.1]:{} ssh-rsa AAAA\n", impostor.Port()).toUtf8());
+    QFile::remove(impostor.Path("in/bill"));
+    EXPECT_NE(transfer_library::Call(transfer_library::upload, login, up).code, 0);
+    EXPECT_FALSE(QFile::exists(impostor.Path("in/bill")));
+}
+
 TEST_F(Channels, AStoredPasswordIsEncryptedOnFirstUse)
 {
     const QString path = desk.Path("derivdesk.ini");

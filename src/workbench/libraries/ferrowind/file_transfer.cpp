@@ -1,14 +1,16 @@
 // The file-transfer library: one file to or from an FTP or an SFTP server.
 //
-// The address does not say which it is. Port 22 is always SFTP; on any other the server's greeting decides. An SFTP
-// server must be in the user's ~/.ssh/known_hosts.
+// The address does not say which it is. Port 22 and every known SSH host are always SFTP, so that nobody gets their
+// password by answering as an FTP server; elsewhere the greeting decides. An SFTP server must show its key from the
+// user's ~/.ssh/known_hosts.
 
 #include "platform/host/file_transfer.h"
 #include "platform/base/error.h"
 #include "platform/base/text.h"
+#include "workbench/libraries/ferrowind/known_hosts.h"
 
-#include <QDir>
 #include <QSaveFile>
+#include <QUrl>
 
 #include <curl/curl.h>
 #include <poll.h>
@@ -79,8 +81,9 @@ struct Server
     /// A relative path starts at the user's own folder.
     void Transfer(Client& client, QString path) const
     {
-        const bool sftp =
-            address.endsWith(":22") || Client(connectSeconds).Greeting(address, connectSeconds).startsWith("SSH-");
+        const QUrl url("//" + address);
+        const bool sftp = url.port() == 22 || workbench::IsKnownSshHost(url.host(), url.port())
+                          || Client(connectSeconds).Greeting(address, connectSeconds).startsWith("SSH-");
         path.replace(u'\\', u'/');
         const QString root = path.startsWith(u'/') ? (sftp ? "" : "/%2F") : (sftp ? "/~/" : "/");
 
@@ -88,7 +91,7 @@ struct Server
         client.Set(CURLOPT_USERNAME, user);
         client.Set(CURLOPT_PASSWORD, password);
         client.Set(CURLOPT_TIMEOUT, long(transferSeconds));
-        client.Set(CURLOPT_SSH_KNOWNHOSTS, QFile::encodeName(QDir::homePath() + "/.ssh/known_hosts").constData());
+        client.Set(CURLOPT_SSH_KNOWNHOSTS, QFile::encodeName(workbench::KnownHostsPath()).constData());
         client.Perform((sftp ? "sftp://" : "ftp://") + address + root + path.toUtf8().toPercentEncoding("/"));
     }
 };
