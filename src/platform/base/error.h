@@ -8,14 +8,14 @@
 /// The base of every exception here. Its message is the text that the user is shown.
 class Error : public std::exception
 {
-  public:
+public:
     explicit Error(const QString& message);
     ~Error() override;
 
     const char* what() const noexcept override { return utf8.constData(); }
     QString Message() const { return QString::fromUtf8(utf8); }
 
-  private:
+private:
     QByteArray utf8;
 };
 

@@ -9,7 +9,7 @@
 /// and a value is the rest of its line, with no escapes. The file may be in UTF-8 or code page 936.
 class IniFile
 {
-  public:
+public:
     explicit IniFile(const QString& path);
 
     bool SectionExists(const QString& section) const;
@@ -19,7 +19,7 @@ class IniFile
     /// Saves at once, keeping the file's other lines and its encoding. Raises when it cannot.
     void WriteString(const QString& section, const QString& key, const QString& value);
 
-  private:
+private:
     std::optional<qsizetype> FindSection(const QString& section) const;
     std::optional<qsizetype> FindKey(const QString& section, const QString& key) const;
 

@@ -140,6 +140,12 @@ QString TvxPackage::GetText() const
 {
     QString text;
     for (const Item& item : items)
-        text.append(u'<').append(item.name).append(u'>').append(item.value).append(u"</").append(item.name).append(u'>');
+        text.append(u'<')
+            .append(item.name)
+            .append(u'>')
+            .append(item.value)
+            .append(u"</")
+            .append(item.name)
+            .append(u'>');
     return text;
 }

@@ -11,7 +11,7 @@
 /// A name or a value that would change the structure of a packet.
 class PackageError : public Error
 {
-  public:
+public:
     using Error::Error;
 };
 
@@ -19,7 +19,7 @@ class PackageError : public Error
 /// A name may occur twice. Lookups take the first item of exactly that name, at the top level only.
 class TvxPackage
 {
-  public:
+public:
     struct Item
     {
         QString name;
@@ -43,8 +43,8 @@ class TvxPackage
     TvxPackage& Add(const QString& name, const QString& value);
     TvxPackage& Add(const QString& name, double value, int decimals);
     template <std::integral Integer>
-        requires(!std::same_as<Integer, char> && !std::same_as<Integer, bool>)
-    TvxPackage& Add(const QString& name, Integer value)
+    requires(!std::same_as<Integer, char> && !std::same_as<Integer, bool>) TvxPackage& Add(const QString& name,
+                                                                                           Integer value)
     {
         return Add(name, QString::number(value));
     }
@@ -76,7 +76,7 @@ class TvxPackage
 
     bool operator==(const TvxPackage&) const = default;
 
-  private:
+private:
     TvxPackage& Append(const QString& name, const QString& value);
 
     QList<Item> items;

@@ -36,8 +36,7 @@ inline QString SqlLiteral(const char* text)
 
 /// A sign is led by a blank: directly behind a minus it would begin a comment.
 template <class Number>
-    requires std::is_arithmetic_v<Number>
-QString SqlLiteral(Number number)
+requires std::is_arithmetic_v<Number> QString SqlLiteral(Number number)
 {
     return number < 0 ? " " + ToText(number) : ToText(number);
 }

@@ -40,8 +40,7 @@ inline QString ToText(double number)
     return FloatToStr(number);
 }
 template <std::integral Integer>
-    requires(!std::same_as<Integer, char> && !std::same_as<Integer, bool>)
-QString ToText(Integer number)
+requires(!std::same_as<Integer, char> && !std::same_as<Integer, bool>) QString ToText(Integer number)
 {
     return QString::number(number);
 }

@@ -9,7 +9,7 @@
 /// is null. A date-time is the text "yyyy-MM-dd HH:mm:ss".
 class Value
 {
-  public:
+public:
     Value() = default;
     Value(int integer) : held(qint64(integer)) {}
     Value(qint64 integer) : held(integer) {}
@@ -38,6 +38,6 @@ class Value
     /// The order of a sorted list: numbers, then texts, then null.
     std::weak_ordering Compare(const Value& other) const;
 
-  private:
+private:
     std::variant<std::monostate, qint64, double, QString> held;
 };

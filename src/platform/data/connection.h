@@ -8,7 +8,7 @@
 /// The database's own message for a statement that failed.
 class DatabaseError : public Error
 {
-  public:
+public:
     using Error::Error;
 };
 
@@ -18,7 +18,7 @@ using Binds = QMap<QString, Value>;
 /// One connection to the trading database, for one thread. Both operations raise DatabaseError.
 class Connection
 {
-  public:
+public:
     virtual ~Connection() = default;
 
     /// Runs a select. Column names come back in upper case.
