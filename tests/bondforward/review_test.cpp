@@ -105,6 +105,13 @@ TEST_F(Switches, ARecordThatWasPassedMeanwhileIsNotRolledBack)
 
     desk.Execute("update tcheckbankrealdeal set c_check_status = '1'");
     Refresh();
+    desk.Execute("update tcheckbankrealdeal set c_check_status = '2'");
+    Click(screen, "vxbtbtnRollBack");
+    EXPECT_EQ(desk.LastMessage(), "该指令有复核记录已经复核通过，请回溯相应的成交记录！");
+    EXPECT_EQ(Statuses(), "2");
+
+    desk.Execute("update tcheckbankrealdeal set c_check_status = '1'");
+    Refresh();
     Click(screen, "vxbtbtnRollBack");
     EXPECT_EQ(desk.LastMessage(), "标准债券远期回溯操作成功！");
     EXPECT_EQ(Statuses(), "4");

@@ -312,6 +312,27 @@ TEST_F(Confirmation, LocksAndUnlocksAllThatTheDealerMayOperate)
     EXPECT_FALSE(Instructions()->IsColumnVisible("B_LOCK_FLAG"));
 }
 
+TEST_F(Confirmation, AnEarlierDaysDealIsNotRolledBackUnderTodaysDate)
+{
+    vxSetOpConfig("OutMarket", "ShowHisRealDeal", "1");
+    desk.AddInstruction({.number = 7, .header = {{"l_begin_date", today - 5}}});
+    desk.Insert("thisbankrealdeal", {{"l_date", yesterday},
+                                     {"l_serial_no", 1},
+                                     {"vc_deal_no", "OLD"},
+                                     {"c_status", "3"},
+                                     {"c_source", "2"},
+                                     {"l_daily_instruction_no", 7}});
+    Open();
+    Confirm(7, 100);
+    ChoosePage(screen, "成交信息");
+    ClickRow(Deals(), RowWith(Deals(), "VC_DEAL_NO", "OLD"));
+    ClickRow(Deals(), RowWith(Deals(), "EN_AMOUNT", "100"), Qt::ControlModifier);
+    desk.Answer(true);
+    Click(screen, "vxbtbtnBackByConfirm");
+    EXPECT_EQ(desk.LastMessage(), "序号为：OLD的成交记录不是当日成交，不允许回溯；\r");
+    EXPECT_THAT(desk.Requests("svc_cdb_dealRB"), SizeIs(1));
+}
+
 TEST_F(Confirmation, HistoryShowsEveryDaysDealsAndOnlyUnlocks)
 {
     vxSetOpConfig("OutMarket", "ShowHisRealDeal", "1");

@@ -67,7 +67,8 @@ QStringList TransferCashAfterBooking(const QString& reply)
     const QString serialNo = TvxPackage(reply).String("l_serial_no");
     if (serialNo.isEmpty())
         return {};
-    const CashTransferOutcome outcome = TransferCash(serialNo);
+    CashTransferOutcome outcome;
+    Guarded([&] { outcome = TransferCash(serialNo); });
     return outcome.sent || !outcome.messages.isEmpty() ? outcome.messages : QStringList{"生成划款单失败！"};
 }
 

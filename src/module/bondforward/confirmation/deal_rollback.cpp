@@ -94,15 +94,31 @@ ServiceReply RollbackDeal(int date, const Record& deal)
                                .Add("l_operator_no", vxGetOperatorNo()));
 }
 
+/// Where no deal was rolled back, a record that was passed since it was listed stays: its deal is still booked.
+bool RollBackReviews(const InstructionKey& key, bool dealsRolledBack)
+{
+    bool all = true;
+    const bool written = Guarded([&] {
+        if (dealsRolledBack)
+            RollBackAllReviews(key);
+        else
+            all = RollBackUnpassedReviews(key);
+    });
+    return written && (all || Refuse("该指令有复核记录已经复核通过，请回溯相应的成交记录！"));
+}
+
 /// Decides, deal by deal, which of a selection stay.
 class Obstacles
 {
 public:
-    explicit Obstacles(bool several) : several(several) {}
+    Obstacles(int date, bool several) : date(date), several(several) {}
 
     /// The reason why it stays, empty when that is only the dealer's own "no" to a single deal; nothing when it may go.
     std::optional<QString> Of(const Record& deal)
     {
+        // Serial numbers start anew each day: under this date, an earlier deal's would name another deal.
+        if (deal.Integer("l_date") != date)
+            return "的成交记录不是当日成交，不允许回溯；";
         if (!WasEnteredByHand(deal))
             return "的成交记录的数据来源不是手工录入，不允许回溯；";
         if (IsRolledBack(deal))
@@ -120,6 +136,7 @@ public:
     }
 
 private:
+    int date;
     bool several;
     StandingQuestion despiteSettlement{"结算指令已经生成，是否继续回溯成交？"};
     StandingQuestion despiteConfirmation{settlementConfirmed};
@@ -146,7 +163,7 @@ Reload DealRollback::ByInstruction(const Record& instruction, const QList<Record
     const ServiceReply reply = deals.isEmpty() ? ServiceReply() : RollbackInstructionDeals(key);
     if (reply.Failed())
         AppMsgWarn("标准债券远期回溯操作失败:" + reply.text);
-    else if (!reviewed || Guarded([&] { RollBackAllReviews(key); }))
+    else if (!reviewed || RollBackReviews(key, !deals.isEmpty()))
         AppMsgBox("标准债券远期回溯操作成功！");
     vxWriteLog(2, Text("标准远期交易确定前台回溯总耗时{}毫秒", GetElapsedMs(start)));
     return reply.Failed() ? Reload::Details : Reload::Instructions;
@@ -195,7 +212,7 @@ Reload DealRollback::ByDeal(const Record& instruction, const QList<Record>& sele
     if (!allowed)
         return Reload::Nothing;
 
-    Obstacles obstacles(selected.size() > 1);
+    Obstacles obstacles(key.date, selected.size() > 1);
     QString report;
     bool all = true;
     for (const Record& deal : selected) {

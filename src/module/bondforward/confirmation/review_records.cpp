@@ -125,6 +125,15 @@ bool RollBackReviewRecord(const Record& review)
     return ExecuteSQL(RollBackSql(InstructionKey::Of(review), review) + unlessPassed) > 0;
 }
 
+bool RollBackUnpassedReviews(const InstructionKey& key)
+{
+    ExecuteSQL(Sql("update tcheckbankrealdeal a set a.c_check_status = {} where {} and a.c_check_status <> {}",
+                   CheckStatus::RolledBack, OfInstruction(key), CheckStatus::Passed));
+    return FetchSQL(Sql("select count(*) from tcheckbankrealdeal a where {} and a.c_check_status = {}",
+                        OfInstruction(key), CheckStatus::Passed))
+           == 0;
+}
+
 void RollBackReviewOfDeal(const InstructionKey& key, const Record& deal)
 {
     ExecuteSQL(RollBackSql({key.date, key.number, deal.Integer("l_index_daily_modify")}, deal)

@@ -29,6 +29,9 @@ void SendReviewResult(const Record& review, ReviewResult result);
 /// False when it has been passed, so that only its deal can be rolled back.
 bool RollBackReviewRecord(const Record& review);
 
+/// False when the instruction has a passed record, which stays.
+bool RollBackUnpassedReviews(const InstructionKey& key);
+
 // After deals were rolled back.
 void RollBackReviewOfDeal(const InstructionKey& key, const Record& deal);
 void RollBackAllReviews(const InstructionKey& key);
