@@ -4,6 +4,7 @@
 #include "module/instruction/trading/codes.h"
 #include "module/instruction/trading/data_rights.h"
 #include "module/instruction/trading/error_dialog.h"
+#include "module/instruction/trading/instruction_lock_column.h"
 #include "module/instruction/trading/instruction_status.h"
 #include "platform/base/sql.h"
 #include "platform/host/database.h"
@@ -107,8 +108,12 @@ void LockAll(const QList<Record>& instructions)
 {
     QStringList failures;
     for (const Record& instruction : instructions) {
+        if (!IsPending(instruction) || !MayOperate(instruction))
+            continue;
         const auto key = InstructionKey::Of(instruction);
-        if (IsPending(instruction) && MayOperate(instruction) && !LockInstruction(key))
+        const auto taken = LockInstruction(key, StillFree(key));
+        // Finding a lock that the list already showed is no failure; finding one where it showed none is.
+        if (!taken || (*taken == 0 && !instruction.Flag(InstructionLockColumn::field)))
             failures << Join("|", key.number, "");
     }
     if (!failures.isEmpty())

@@ -13,7 +13,8 @@ bool TakeInstruction(const Record& instruction, bool history);
 /// He cleared it; false when it stays locked.
 bool ReleaseInstruction(const Record& instruction, bool history);
 
-/// Those that are pending and in his portfolios, whoever holds them.
+/// Those that are pending, in his portfolios and still free. One that the list showed free and somebody holds now is
+/// a failure.
 void LockAll(const QList<Record>& instructions);
 
 /// Those of the locked ones that are pending.

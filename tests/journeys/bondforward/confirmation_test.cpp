@@ -6,6 +6,7 @@
 #include "support/desk.h"
 
 #include <QCheckBox>
+#include <QTreeWidget>
 
 using namespace std::chrono_literals;
 
@@ -310,6 +311,34 @@ TEST_F(Confirmation, LocksAndUnlocksAllThatTheDealerMayOperate)
     Refresh();
     EXPECT_EQ(LockFlag(7), "0");
     EXPECT_FALSE(Instructions()->IsColumnVisible("B_LOCK_FLAG"));
+}
+
+TEST_F(Confirmation, LockAllOnEitherPageNamesWhatAnotherDealerTookMeanwhile)
+{
+    for (const int number : {7, 8, 9})
+        desk.AddInstruction({.number = number});
+    Open();
+    for (const auto& [page, name] : {std::pair{"标准债券远期确认", "dbgdInstr"}, {"标准债券远期报价", "dbgrdhInstr"}}) {
+        desk.Execute("update tinstruction set c_lock_flag = '0'");
+        ChoosePage(screen, page);
+        auto* grid = Find<TDBGridEh>(screen, name);
+        ClickCell(grid, RowWith(grid, "L_DAILY_INSTRUCTION_NO", "9"), "B_LOCK_FLAG");
+        desk.Execute("update tinstruction set c_lock_flag = '1' where l_daily_instruction_no = 8");
+
+        QStringList failed;
+        desk.OnDialog([&failed, shot = Text("lock-all-{}", name)](QDialog& dialog) {
+            failed << TextOf(&dialog, "lblMsg");
+            const auto* lines = Find<QTreeWidget>(&dialog, "lsvDetail");
+            for (int line = 0; line < lines->topLevelItemCount(); ++line)
+                failed << lines->topLevelItem(line)->text(0) + "|" + lines->topLevelItem(line)->text(1);
+            Screenshot(&dialog, shot);
+            Click(&dialog, "btnOk");
+        });
+        Click(grid, "LockAllInstr");
+        EXPECT_THAT(failed, ElementsAre("以下指令锁定失败！", "8|")) << page;
+        EXPECT_EQ(LockFlag(7) + LockFlag(8) + LockFlag(9), "111") << page;
+        EXPECT_THAT(desk.Messages(), IsEmpty()) << page;
+    }
 }
 
 TEST_F(Confirmation, AnEarlierDaysDealIsNotRolledBackUnderTodaysDate)
