@@ -4,10 +4,14 @@
 #include "module/cashtransfer/channels/http.h"
 #include "platform/base/ini_file.h"
 #include "platform/host/file_transfer.h"
+#include "platform/host/host.h"
+#include "platform/host/secrets.h"
 #include "platform/host/settings.h"
 
 #include <QJsonDocument>
 #include <QXmlStreamReader>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -33,6 +37,20 @@ protected:
 
     const QString uploads = "in/20260311/100000/";
     const QString awkward = "\"甲\" & <乙> \\ 丙\n";
+};
+
+/// The log as the application keeps it: in a file.
+class FileBackedLog : public Log
+{
+public:
+    FileBackedLog(Log& lines, const QString& file) : lines(lines), file(file) { WriteFile(file, "the log\n"); }
+
+    void Write(int level, const QString& text) override { lines.Write(level, text); }
+    QStringList Files() const override { return {file}; }
+
+private:
+    Log& lines;
+    const QString file;
 };
 
 TEST_F(Channels, TheBusFailsOverBeforeSendingAndUploadsTheBill)
@@ -126,6 +144,62 @@ TEST_F(Channels, AnInterbankBillComesOnlyFromItsFolder)
     EXPECT_EQ(SentAgain("bill_path", serial, "P", "..\\secret.doc"), "");
     EXPECT_EQ(SentAgain("bill_path", serial, "P", "单.doc"), uploads + "单.pdf");
     EXPECT_THAT(QDir(platform.Path(uploads)).entryList(QDir::Files), ElementsAre("单.pdf"));
+}
+
+TEST_F(Channels, ABillIsNeverOneOfTheProgramsOwnFilesNorAnythingButAFile)
+{
+    const LoopbackServer platform("ftp");
+    SetFileServer(3, platform);
+    UseChannel("5");
+    desk.SetParameter(61220, "1");
+    const QString serial = Settlement("H");
+    desk.Insert("ttrustbusinapply", {{"l_ps_serial_no", desk.Fetch("select max(l_serial_no) from tpendsettle")}});
+
+    FileBackedLog log(desk.log, desk.Path("desk.db.log"));
+    const auto restoreLog = qScopeGuard([&host = CurrentHost(), lines = CurrentHost().log] { host.log = lines; });
+    CurrentHost().log = &log;
+    vxEncryptEx("makes the key");
+    WriteFile(desk.Path("attachmentsetup.ini"), "[UpLoadFile]\n");
+    WriteFile(desk.Path("bills/证明.pdf"), "bill");
+    QFile::link(desk.Path("derivdesk.key"), desk.Path("bills/回单.pdf"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(desk.Path("pipe")).constData(), 0600), 0);
+
+    const QString own = "是本系统的密钥或配置文件", irregular = "不是普通文件";
+    const std::pair<QString, QString> refusals[] = {
+        {desk.Path("derivdesk.key"), own},
+        {desk.Path("bills/回单.pdf"), own},
+        {desk.Path("bills/../attachmentsetup.ini"), own},
+        {desk.DatabasePath(), own},
+        {desk.Path("desk.db.log"), own},
+        {desk.Path("bills"), irregular},
+        {desk.Path("pipe"), irregular},
+        {"/dev/zero", irregular},
+        {"/proc/self/environ", irregular},
+    };
+    for (const auto& [path, refusal] : refusals) {
+        desk.Execute(Sql("update ttrustbusinapply set vc_bill_path = {}", path));
+        EXPECT_EQ(SentAgain("bill_path", serial, "H"), "") << path.toStdString();
+        EXPECT_EQ(Sent("bill_name"), "") << path.toStdString();
+        EXPECT_THAT(desk.log.Lines(), HasLine(Text("指令附件上传服务器出错：指令附件[{}]{}", path, refusal)));
+    }
+    EXPECT_FALSE(QFile::exists(platform.Path("in")));
+
+    desk.Execute(Sql("update ttrustbusinapply set vc_bill_path = {}", desk.Path("bills\\证明.pdf")));
+    EXPECT_EQ(SentAgain("bill_path", serial, "H"), uploads + "证明.pdf");
+    EXPECT_EQ(ReadFile(platform.Path(uploads + "证明.pdf")), "bill");
+}
+
+TEST_F(Channels, ABillThatDidNotArriveLeavesNoPathOfThisMachine)
+{
+    UseChannel("5");
+    WriteFile(desk.Path("成交单.doc"), "bill");
+    const QString serial = Settlement("K");
+    for (const char* bill : {"成交单.doc", "没有的.doc"}) {
+        EXPECT_EQ(SentAgain("bill_path", serial, "K", desk.Path(bill)), "") << bill;
+        EXPECT_EQ(Sent("bill_name"), "") << bill;
+    }
+    EXPECT_THAT(desk.log.Lines(), HasLine("指令附件上传服务器出错：连接服务端的用户名为空"));
+    EXPECT_THAT(desk.log.Lines(), HasLine("指令附件上传服务器出错：指令附件不存在"));
 }
 
 TEST_F(Channels, OnlyAttachmentsThatArrivedAreListed)

@@ -101,6 +101,36 @@ TEST_F(Generation, EachBridgeGetsItsRecordAndOnlyAPlainSuccessIsWrittenBack)
     EXPECT_FALSE(HandOver(Book()).sent);
 }
 
+TEST_F(Generation, TheBanksSystemGetsTheAccountsWhicheverRuleSendsThere)
+{
+    struct Case
+    {
+        const char* channel;
+        QString alwaysToTheBank;
+        const char* toCashManagement;
+        const char* system;
+        bool asksForAccounts;
+    };
+    const QString fund = ToText(known::Fund);
+    const Case cases[] = {
+        {"1", fund, "#", "trevalSendCashInstr", true}, {"0", "3," + fund, "-1", "trevalSendCashInstr", true},
+        {"4", "", "#", "trevalSendCashInstr", true},   {"4", "", "-1", "vesk", true},
+        {"1", "3", "#", "pemberlite", false},
+    };
+    const QString serial = Book();
+    for (const auto& [channel, alwaysToTheBank, toCashManagement, system, asksForAccounts] : cases) {
+        SCOPED_TRACE(Text("{} {}", channel, system).toStdString());
+        desk.SetParameter(61272, channel);
+        desk.SetParameter(63146, alwaysToTheBank);
+        desk.SetParameter(60936, toCashManagement);
+        const qsizetype asked = desk.Requests("svc_printData").size();
+        const QString payee = SentAgain("RivalAccoInfo", serial, "26");
+        EXPECT_EQ(outside.deliveries.value(0).system, system);
+        EXPECT_EQ(desk.Requests("svc_printData").size() - asked, asksForAccounts ? 1 : 0);
+        EXPECT_EQ(cashtransfer::ConvertAccoRow(payee).name, asksForAccounts ? "临川银行同业存款专户" : "");
+    }
+}
+
 TEST_F(Generation, ADepositGoesOutOnceAndItsRefusalIsNotified)
 {
     AddDeposit();

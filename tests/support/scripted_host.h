@@ -142,6 +142,7 @@ public:
     QString Name() const override { return database.Name(); }
     Connection& Main() override { return *this; }
     std::unique_ptr<Connection> Open() override { return database.Open(); }
+    QStringList Files() const override { return database.Files(); }
 
 private:
     Rows Select(const QString& sql, const Binds& binds) override;

@@ -86,6 +86,17 @@ SendResult SendByChannel(const QString& number, TCmdTotalInfo& cmd)
 
 } // namespace
 
+Route ChooseRoute(const QString& fundId)
+{
+    const QString configured = GetSysParameter(param::Channel, "0");
+    const QString veskFunds = GetSysParameter(param::VeskFunds, "#");
+    if (vxposex(fundId, GetSysParameter(param::TrevalFunds)))
+        return {configured, channel::Treval, true};
+    if (vxposex(fundId, veskFunds) || vxposex("-1", veskFunds))
+        return {configured, "-1"};
+    return {configured, IsOneOf(configured, {"", "0"}) ? QString() : configured};
+}
+
 SendResult SendTransferVeskEx(TCmdTotalInfo& cmd)
 {
     GetMomGroupInfo(cmd);
@@ -94,33 +105,25 @@ SendResult SendTransferVeskEx(TCmdTotalInfo& cmd)
     cmd.RivalAccoInfo = GetLimitedAccInfo(cmd.RivalAccoInfo, accountTextBytes);
 
     const VeskServer vesk{GetSysParameter(param::VeskAddress, "0"), GetSysParameter(param::VeskPort, "0")};
-    const QString veskFunds = GetSysParameter(param::VeskFunds, "#");
-    const QString configured = GetSysParameter(param::Channel, "0");
+    const Route route = ChooseRoute(cmd.FundID);
     vxWriteLog(0, "aCmdInfo.FundID..." + cmd.FundID);
-    vxWriteLog(0, "sFundIds..." + veskFunds);
-
-    bool toVesk = false;
-    QString number = configured;
-    if (vxposex(cmd.FundID, GetSysParameter(param::TrevalFunds))) {
+    vxWriteLog(0, "sFundIds..." + GetSysParameter(param::VeskFunds, "#"));
+    if (route.byFundList)
         vxWriteLog(0, "基金在63146参数中，始终走银行资管");
-        number = channel::Treval;
-    } else if (vxposex(cmd.FundID, veskFunds) || vxposex("-1", veskFunds)) {
-        toVesk = true;
-        number = "-1";
-    } else if (IsOneOf(configured, {"", "0"})) {
+    else if (route.channel.isEmpty())
         return {SendResult::Failed, "发送失败,请先设置系统参数61272-资金划拨接口类型"};
-    }
-    vxWriteLog(0,
-               Text("sIsVesk={};sType={};sSys61272={};BusinFlag = {}", int(toVesk), number, configured, cmd.BusinFlag));
+    const bool toVesk = route.ToVesk();
+    vxWriteLog(0, Text("sIsVesk={};sType={};sSys61272={};BusinFlag = {}", int(toVesk), route.channel, route.configured,
+                       cmd.BusinFlag));
 
     // It is the configured channel that decides this, also for a fund that goes another way.
-    if (toVesk || !IsOneOf(configured, {channel::Talven, channel::Talven2, channel::Valuation, channel::Kestor}))
+    if (toVesk || !IsOneOf(route.configured, {channel::Talven, channel::Talven2, channel::Valuation, channel::Kestor}))
         cmd.BusinFlag = vxGetCol(cmd.BusinFlag, 0);
 
     vxWriteLog(5, "SendTransferVeskEx 发送指令!详细信息:" + GetCmdTotalInfoText(cmd));
     vxWriteLog(0, "ip..." + vesk.address);
     vxWriteLog(0, "port..." + vesk.port);
-    return toVesk ? SendToVesk(cmd, vesk) : SendByChannel(number, cmd);
+    return toVesk ? SendToVesk(cmd, vesk) : SendByChannel(route.channel, cmd);
 }
 
 SendResult UpdateCashStatus(const QString& serialNo, const QString& originalNo, const QString& status,

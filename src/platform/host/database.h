@@ -2,6 +2,8 @@
 
 #include "platform/data/connection.h"
 
+#include <QStringList>
+
 #include <memory>
 
 class DatabaseAccess
@@ -15,6 +17,9 @@ public:
 
     /// A further connection. May be called from any thread.
     virtual std::unique_ptr<Connection> Open() = 0;
+
+    /// Where the data lies, when it lies in files on this machine.
+    virtual QStringList Files() const { return {}; }
 };
 
 QString vxGetDbName();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 /// The encryption of stored passwords. Both operations raise when they cannot be done.
 class Secrets
@@ -9,6 +9,9 @@ public:
     virtual ~Secrets() = default;
     virtual QString Encrypt(const QString& plain) = 0;
     virtual QString Decrypt(const QString& encrypted) = 0;
+
+    /// Where the key lies, when it lies in files.
+    virtual QStringList Files() const { return {}; }
 };
 
 /// The encrypted form is one line of at least this many characters; only the host can read it.

@@ -16,6 +16,7 @@ public:
     FileLog(const QString& path, const Clock& clock, qint64 maxBytes = 20'000'000);
 
     void Write(int level, const QString& text) override;
+    QStringList Files() const override { return {path, path + ".old"}; }
 
 private:
     const QString path;

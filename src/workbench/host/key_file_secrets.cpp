@@ -27,13 +27,18 @@ QByteArray RandomBytes(qsizetype count)
     return bytes;
 }
 
+QString KeyPath()
+{
+    return ExecutableFolder() + "/derivdesk.key";
+}
+
 QByteArray Key()
 {
     if (sodium_init() < 0)
         throw Error("加密库无法初始化");
 
     // A temporary file is private from the start, and renaming it fails when another process was first.
-    QFile file(ExecutableFolder() + "/derivdesk.key");
+    QFile file(KeyPath());
     if (QTemporaryFile fresh(file.fileName());
         !file.exists() && fresh.open() && fresh.write(RandomBytes(crypto_secretbox_KEYBYTES)) > 0 && fresh.flush())
         fresh.setAutoRemove(!fresh.rename(file.fileName()));
@@ -67,6 +72,11 @@ QString KeyFileSecrets::Decrypt(const QString& encrypted)
                != 0)
         throw Error("保存的密码无法解密，请重新设置");
     return QString::fromUtf8(text);
+}
+
+QStringList KeyFileSecrets::Files() const
+{
+    return {KeyPath()};
 }
 
 } // namespace workbench

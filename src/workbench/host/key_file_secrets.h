@@ -11,6 +11,7 @@ class KeyFileSecrets : public Secrets
 public:
     QString Encrypt(const QString& plain) override;
     QString Decrypt(const QString& encrypted) override;
+    QStringList Files() const override;
 };
 
 } // namespace workbench

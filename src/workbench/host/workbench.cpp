@@ -31,6 +31,7 @@ public:
     QString Name() const override { return QFileInfo(path).completeBaseName(); }
     Database& Main() override { return db; }
     std::unique_ptr<Connection> Open() override { return std::make_unique<Database>(path, now); }
+    QStringList Files() const override { return {path, path + "-wal", path + "-shm", path + "-journal"}; }
     ServiceReply Call(const QString& service, const QString& request) override
     {
         return Dispatch(db, service, request);

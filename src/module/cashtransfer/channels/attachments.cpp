@@ -7,7 +7,12 @@
 #include "platform/base/text.h"
 #include "platform/host/clock.h"
 #include "platform/host/log.h"
+#include "platform/host/own_files.h"
 #include "platform/host/settings.h"
+
+#include <QFileInfo>
+#include <QSet>
+#include <QStorageInfo>
 
 namespace cashtransfer {
 namespace {
@@ -41,7 +46,31 @@ void FtpDownloadFile(const RSSH& server, const QString& remoteFile, const QStrin
 
 void FtpUploadFile(const RSSH& server, const QString& localFile, const QString& remoteFolder, const QString& name)
 {
-    MoveFile(transfer_library::upload, server, {LocalPath(localFile), remoteFolder, name, uploadSeconds});
+    MoveFile(transfer_library::upload, server, {localFile, remoteFolder, name, uploadSeconds});
+}
+
+/// Their files look regular, but the kernel makes them up from the machine's state as they are read.
+bool IsOnKernelFileSystem(const QString& path)
+{
+    static const QSet<QByteArray> kernels = {"proc",     "sysfs",       "debugfs", "tracefs",  "securityfs",
+                                             "configfs", "cgroup",      "cgroup2", "efivarfs", "pstore",
+                                             "bpf",      "binfmt_misc", "fusectl", "selinuxfs"};
+    return kernels.contains(QStorageInfo(path).fileSystemType());
+}
+
+/// The path by which the file may leave this machine: with its links resolved, so that what goes is what was
+/// checked. A path comes from a database row, so it may name anything here.
+QString SendableFile(const QString& localFile)
+{
+    const QFileInfo file(LocalPath(localFile));
+    if (!file.exists())
+        throw Error("指令附件不存在");
+    const QString path = file.canonicalFilePath();
+    if (!QFileInfo(path).isFile() || IsOnKernelFileSystem(path))
+        throw Error(Text("指令附件[{}]不是普通文件，不予上传", localFile));
+    if (IsOwnFile(path))
+        throw Error(Text("指令附件[{}]是本系统的密钥或配置文件，不予上传", localFile));
+    return path;
 }
 
 } // namespace
@@ -63,8 +92,7 @@ QString DownloadAttachment(const QString& serverFolder, const QString& name, con
 QString UploadAttachment(const QString& localFile, const QString& name)
 {
     vxWriteLog(5, Text("sBillPath:{},sBillName:{}", localFile, name));
-    if (!FileExists(localFile))
-        throw Error("指令附件不存在");
+    const QString file = SendableFile(localFile);
     const auto [server, directory] = GetTALVENWebSettings();
     RequireLogin(server);
     Require(directory, "服务端存放文件的目录为空");
@@ -72,7 +100,7 @@ QString UploadAttachment(const QString& localFile, const QString& name)
     vxWriteLog(5, Text("sIP = {},iHostPort{}", server.host, server.port));
     const QString folder = Join("/", directory, vxGetStrDate(), vxGetStrTime());
     vxWriteLog(5, "开始上传文件sDirectory=" + folder);
-    FtpUploadFile(server, localFile, folder, name);
+    FtpUploadFile(server, file, folder, name);
     vxWriteLog(5, "文件上传成功sBillName=" + name);
     return folder + "/" + name;
 }

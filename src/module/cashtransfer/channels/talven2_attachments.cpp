@@ -42,7 +42,7 @@ void UploadInterbankBill(TCmdTALVEN2Info& info)
         throw Error("银行间文件路径获取为空");
     WriteTALVEN2Log(0, "银行间文件路径：sBillPath = " + setting.String("vc_path"));
     if (!StaysInFolder(info.BillPath))
-        throw Error(LeavesFolderText(std::exchange(info.BillPath, {})));
+        throw Error(LeavesFolderText(info.BillPath));
     UploadBill(info, FolderOf(setting.String("vc_path")) + info.BillPath);
 }
 
@@ -95,6 +95,9 @@ void UploadAttachments(TCmdTALVEN2Info& info)
             UploadBill(info, info.BillPath);
     } catch (const std::exception& error) {
         WriteTALVEN2Log(0, uploadFailed + ErrorText(error));
+        // The platform could not fetch a path of this machine, and has no business knowing it.
+        info.BillPath.clear();
+        info.billNames.clear();
     }
 }
 

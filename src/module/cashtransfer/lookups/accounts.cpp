@@ -1,4 +1,5 @@
 #include "module/cashtransfer/account_info.h"
+#include "module/cashtransfer/dispatch.h"
 #include "module/cashtransfer/lookups/steps.h"
 #include "module/cashtransfer/params.h"
 #include "platform/base/sql.h"
@@ -87,9 +88,12 @@ QString ReadAccounts(const Run& run, const QString& label, const QString& sql)
 
 void GetBankAccoInfoByPrintData(Transfer& transfer)
 {
-    if (GetSysParameter(param::Channel, "0") != channel::Treval)
-        return;
     TCmdTotalInfo& cmd = transfer.cmd;
+    // The bank's system pays from these accounts, by whichever rule the instruction goes there. The cash management
+    // service gets them too when that system is the one configured.
+    const Route route = ChooseRoute(cmd.FundID);
+    if (route.channel != channel::Treval && route.configured != channel::Treval)
+        return;
     const ServiceReply reply = transfer.run.CallService(
         "svc_printData", TvxPackage().Add("l_serial_no", cmd.SerialNo).Add("l_getbaseinfo_flag", "1"));
     if (reply.Failed())
