@@ -188,6 +188,25 @@ TEST_F(QuoteEntryDialog, ARemainderOfAFractionOfALotIsNotSentRounded)
     EXPECT_EQ(desk.LastMessage(), "报价量需要是整数");
 }
 
+TEST_F(QuoteEntryDialog, ANewQuoteWithoutInstructionIsAlwaysForTrading)
+{
+    QuoteFreely([&](QDialog& dialog) {
+        EXPECT_EQ(Find<TInvestTypeCombox>(&dialog, "frmInvestType1")->GetID(), "1");
+        Enter(&dialog, "frmInvestType1", "2");
+        ChooseAccount(dialog);
+        Push(dialog, "btnSave");
+    });
+    EXPECT_EQ(LastRequest().String("inv_0"), "1");
+
+    // A stored quote keeps its own.
+    desk.Execute("update tbankconfirm set c_invest_type = '3'");
+    EXPECT_TRUE(Reopen(EditMode::Draft, [&](QDialog& dialog) {
+        EXPECT_EQ(Find<TInvestTypeCombox>(&dialog, "frmInvestType1")->GetID(), "3");
+        Push(dialog, "btnSave");
+    }));
+    EXPECT_EQ(LastRequest().String("inv_0"), "3");
+}
+
 TEST_F(QuoteEntryDialog, ADraftReservesItsLotsAndIsChangedAndSentInPlace)
 {
     EXPECT_TRUE(Quote(Allocate({"30"}, "btnSave")));

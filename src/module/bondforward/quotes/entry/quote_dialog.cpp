@@ -180,6 +180,8 @@ void TFrmCDBSwap::FormCreate()
     fmStockCode->marketLimit = FundCombox1->marketLimit = CombiCombox1->marketLimit = MarketNo::Interbank;
     fmStockCode->stockTypeLimit = StockType::BondForward;
     frmInvestType1->SetAllowEmpty(false);
+    // A new quote without instruction is always for trading; a stored one shows its own type.
+    frmInvestType1->SetReadOnly(true);
     SetGridEndEllipsis(this, true);
     lytbtnLayOut->AddGrid(dbgrdhInstrInfo, "CDBSwap");
     lytbtnLayOut->LoadDefaultLayouts();
