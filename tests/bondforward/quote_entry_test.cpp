@@ -190,7 +190,8 @@ TEST_F(QuoteEntryDialog, AFractionOfALotIsShownAsItIsAndNeverSentRounded)
             EXPECT_EQ(TextOf(&dialog, "edtAmount"), lots);
             if (const QWidget* fund = Find(&dialog, "FundCombox1"); fund->isVisible() && fund->isEnabled())
                 ChooseAccount(dialog);
-            ChooseTrader(dialog);
+            else
+                ChooseTrader(dialog);
             EXPECT_EQ(Outcome(dialog, "btndealSend"), "报价量需要是整数");
         };
     };
@@ -203,6 +204,7 @@ TEST_F(QuoteEntryDialog, AFractionOfALotIsShownAsItIsAndNeverSentRounded)
         ChooseAccount(dialog);
         Push(dialog, "btnSave");
     });
+    // However a draft of a fraction came to be stored, it is not sent rounded either.
     desk.Execute(
         "begin update tbankentrust set en_balance = 2500000; update tbankconfirm set en_balance = 2500000; end;");
     EXPECT_FALSE(Reopen(EditMode::Draft, refused("2.5")));
@@ -212,9 +214,10 @@ TEST_F(QuoteEntryDialog, AFractionOfALotIsShownAsItIsAndNeverSentRounded)
     EXPECT_TRUE(Quote(
         [&](QDialog& dialog) {
             EXPECT_THAT(ColumnTexts(Grid(dialog), "en_calc_balance"), ElementsAre("1.234"));
-            Allocate({"1"}, "btndealSend")(dialog);
+            EnterShare(dialog, 0, "1");
             EXPECT_EQ(TextOf(&dialog, "edtAmount"), "1");
             EXPECT_THAT(ColumnTexts(Grid(dialog), "en_cur_unEntrustbalance"), ElementsAre("0.234"));
+            Allocate({}, "btndealSend")(dialog);
         },
         {{4, 1}}));
     EXPECT_EQ(LastRequest().String("bal_0"), "1000000.0000");
