@@ -181,11 +181,65 @@ TEST_F(QuoteEntryDialog, ARefusedShareLeavesTheAllocationAsItWas)
     }));
 }
 
-TEST_F(QuoteEntryDialog, ARemainderOfAFractionOfALotIsNotSentRounded)
+TEST_F(QuoteEntryDialog, AFractionOfALotIsShownAsItIsAndNeverSentRounded)
 {
     desk.AddInstruction({.number = 3, .amount = 10.5 * lot});
-    EXPECT_FALSE(Quote(Allocate({}, "btndealSend"), {{3, 1}}));
-    EXPECT_EQ(desk.LastMessage(), "报价量需要是整数");
+    desk.AddInstruction({.number = 4, .amount = 12'340});
+    const auto refused = [&](const QString& lots) {
+        return [=, this](QDialog& dialog) {
+            EXPECT_EQ(TextOf(&dialog, "edtAmount"), lots);
+            if (const QWidget* fund = Find(&dialog, "FundCombox1"); fund->isVisible() && fund->isEnabled())
+                ChooseAccount(dialog);
+            else
+                ChooseTrader(dialog);
+            EXPECT_EQ(Outcome(dialog, "btndealSend"), "报价量需要是整数");
+        };
+    };
+    EXPECT_FALSE(Quote(refused("10.5"), {{3, 1}}));
+    EXPECT_FALSE(Quote(refused("1.234"), {{4, 1}}));
+    EXPECT_FALSE(Quote(refused("101.234"), {{1, 1}, {4, 1}}));
+    EXPECT_FALSE(QuoteFreely(refused("2.5"), {.interCode = known::Contract, .price = 101, .lots = 2.5}));
+
+    QuoteFreely([&](QDialog& dialog) {
+        ChooseAccount(dialog);
+        Push(dialog, "btnSave");
+    });
+    // However a draft of a fraction came to be stored, it is not sent rounded either.
+    desk.Execute(
+        "begin update tbankentrust set en_balance = 2500000; update tbankconfirm set en_balance = 2500000; end;");
+    EXPECT_FALSE(Reopen(EditMode::Draft, refused("2.5")));
+    EXPECT_THAT(Quotes(), ElementsAre("b 5 V 2.5"));
+
+    // The dealer sees what a whole lot leaves of the instruction.
+    EXPECT_TRUE(Quote(
+        [&](QDialog& dialog) {
+            EXPECT_THAT(ColumnTexts(Grid(dialog), "en_calc_balance"), ElementsAre("1.234"));
+            EnterShare(dialog, 0, "1");
+            EXPECT_EQ(TextOf(&dialog, "edtAmount"), "1");
+            EXPECT_THAT(ColumnTexts(Grid(dialog), "en_cur_unEntrustbalance"), ElementsAre("0.234"));
+            Allocate({}, "btndealSend")(dialog);
+        },
+        {{4, 1}}));
+    EXPECT_EQ(LastRequest().String("bal_0"), "1000000.0000");
+}
+
+TEST_F(QuoteEntryDialog, ANewQuoteWithoutInstructionIsAlwaysForTrading)
+{
+    QuoteFreely([&](QDialog& dialog) {
+        EXPECT_EQ(Find<TInvestTypeCombox>(&dialog, "frmInvestType1")->GetID(), "1");
+        Enter(&dialog, "frmInvestType1", "2");
+        ChooseAccount(dialog);
+        Push(dialog, "btnSave");
+    });
+    EXPECT_EQ(LastRequest().String("inv_0"), "1");
+
+    // A stored quote keeps its own.
+    desk.Execute("update tbankconfirm set c_invest_type = '3'");
+    EXPECT_TRUE(Reopen(EditMode::Draft, [&](QDialog& dialog) {
+        EXPECT_EQ(Find<TInvestTypeCombox>(&dialog, "frmInvestType1")->GetID(), "3");
+        Push(dialog, "btnSave");
+    }));
+    EXPECT_EQ(LastRequest().String("inv_0"), "3");
 }
 
 TEST_F(QuoteEntryDialog, ADraftReservesItsLotsAndIsChangedAndSentInPlace)

@@ -3,7 +3,9 @@
 #include "module/instruction/placement/heartbeat.h"
 #include "module/instruction/placement/risk_message.h"
 #include "module/instruction/placement/risk_trial.h"
+#include "module/instruction/trading/organisation.h"
 #include "platform/host/host.h"
+#include "platform/host/session.h"
 #include "support/order.h"
 #include "support/risk_script.h"
 #include "support/user.h"
@@ -99,6 +101,38 @@ TEST_F(Batch, SendsTheLargestFirstAndAFailedChunkFailsOnlyItsOwn)
     EXPECT_EQ(orders[0].output.l_daily_instruction_no, 1001);
 
     EXPECT_THAT(Chunks({New(0), New(0), New(2), New(0)}), ElementsAre(SizeIs(1), SizeIs(1), SizeIs(2)));
+}
+
+TEST_F(Batch, OnlyTheRequestThatSpeaksForTheWholeArrayIsMarkedAsABatch)
+{
+    risk.AnswerOnce("ShowInsRiskRet", {.codes = {"-1", "0"}});
+    EXPECT_EQ(BatchInstrDirect({.batch = {New(600, Order::warned), New(601, Order::warned)}, .warningRiskMode = "2"}),
+              1);
+
+    const auto headers = [&](const QString& service) {
+        QStringList seen;
+        for (const TvxPackage& request : desk.Requests(service)) {
+            seen << Join(" ", request.String("l_instr_count"), "[" + request.String("c_batch_type", "-") + "]",
+                         request.String("c_warningrisk_mode"), request.String("c_insriskmsg"),
+                         request.String("c_insavailablemsg"));
+        }
+        return seen;
+    };
+    EXPECT_THAT(headers("bch_dailydirect"), ElementsAre("1 [] 2 0 0", "1 [] 2 0 0"));
+    EXPECT_THAT(headers("svc_insdisable"), ElementsAre("1 [1] 2 0 0"));
+    EXPECT_THAT(headers("svc_insenable"), ElementsAre("1 [] 2 0 0"));
+
+    const ComputerInfo computer = vxGetComputerInfo();
+    const QString stamps =
+        Join(" ", GetOrgId(), GetDeptId(), computer.ipAddress, computer.macAddress, computer.volumeSerialNo);
+    for (const TvxPackage& request : desk.Requests("bch_dailydirect")) {
+        const TvxPackage instruction = request.Nested("Instruction0");
+        EXPECT_EQ(Join(" ", instruction.String("l_org_id"), instruction.String("l_dept_id"),
+                       instruction.String("vc_ip_address"), instruction.String("vc_mac"),
+                       instruction.String("vc_volserial_no")),
+                  stamps);
+    }
+    EXPECT_THAT(StoredVersions(desk), ElementsAre("1001-1:1"));
 }
 
 TEST_F(Batch, PromptsOnceForAllChunksAndAFailedEnableFailsOnlyItsOwn)

@@ -1,3 +1,4 @@
+#include "module/instruction/trading/amount_decrease.h"
 #include "module/instruction/trading/entrust_service.h"
 #include "module/instruction/trading/white_list.h"
 #include "platform/data/query.h"
@@ -52,6 +53,19 @@ protected:
         for (const QString& line : lines)
             packet.Add(Text("bond{}", packet.Count()), line);
         return packet.GetText();
+    }
+
+    static QStringList DetailRows(QDialog& dialog, const QList<int>& columns = {})
+    {
+        const auto* list = Find<QTreeWidget>(&dialog, "lsvDetail");
+        QStringList rows(list->topLevelItemCount());
+        for (int row = 0; row < rows.size(); ++row) {
+            for (int column = 0; column < list->columnCount(); ++column) {
+                if (columns.isEmpty() || columns.contains(column))
+                    rows[row] += list->topLevelItem(row)->text(column) + ";";
+            }
+        }
+        return rows;
     }
 
     static ServiceReply CollateralReply(const QStringList& lines)
@@ -143,16 +157,10 @@ TEST_F(EntrustService, ASaleThatIsShortOfBondsShowsWhatHoldsThem)
     desk.OnDialog([](QDialog& dialog) {
         Screenshot(&dialog, "amount_decreases");
         EXPECT_EQ(TextOf(&dialog, "lblMsg"), "发送报价证券可用判断失败！是否继续?\r\n差100张");
-        const auto* list = Find<QTreeWidget>(&dialog, "lsvDetail");
-        QStringList rows(list->topLevelItemCount());
-        for (int row = 0; row < rows.size(); ++row) {
-            for (int column = 0; column < list->columnCount(); ++column)
-                rows[row] += list->topLevelItem(row)->text(column) + ";";
-        }
         EXPECT_THAT(
-            rows,
+            DetailRows(dialog),
             ElementsAre("指令序号:17;青岚稳健债券;稳健利率组合;可交易;T+0;990011;附息国债11;1,234.5600;锁定;林晓舟;",
-                        "20;青岚稳健债券;稳健利率组合;可交易;T+0;990011;附息国债11;1,234.5600;;林晓舟;"));
+                        "指令序号:20;青岚稳健债券;稳健利率组合;可交易;T+0;990011;附息国债11;1,234.5600;锁定;林晓舟;"));
         Click(&dialog, "btnOk");
     });
     EXPECT_TRUE(Send());
@@ -160,6 +168,24 @@ TEST_F(EntrustService, ASaleThatIsShortOfBondsShowsWhatHoldsThem)
     desk.Execute("update tfundinfo set vc_sale_checks = '3'");
     desk.OnDialog([](QDialog& dialog) { Click(&dialog, "btnOk"); });
     EXPECT_FALSE(Send()) << "the check is forced, so the dialog only informs";
+}
+
+TEST_F(EntrustService, ADecreaseOfAnUnknownKindKeepsTheKindOfTheRowBeforeIt)
+{
+    TvxPackage reply;
+    for (const char* operation : {"9", "2", "0", "8", "x", "-1", "5"}) {
+        reply.Add(Text("Detail{}", reply.Count()),
+                  Join("|", reply.Count() + 1, Combi, Bond, "1", 0, operation, 10000, Dealer));
+    }
+    desk.ReplyOnce("svc_qry_amountd", {0, reply.GetText()});
+    QStringList rows;
+    desk.OnDialog([&rows](QDialog& dialog) {
+        rows = DetailRows(dialog, {0, 7});
+        Click(&dialog, "btnOk");
+    });
+    EXPECT_FALSE(ShowAmountDecreaseDetail("证券可用不足", {{Combi, Bond, "1"}}, false));
+    EXPECT_THAT(rows, ElementsAre("1;;", "成交序号:2;成交质押;", "成交序号:3;成交质押;", "成交序号:4;成交质押;",
+                                  "成交序号:5;成交质押;", "成交序号:6;成交质押;", "交割序号:7;在途质押;"));
 }
 
 TEST_F(EntrustService, ACollateralFindingWithoutRemarksIsSentAgainButNotForEver)

@@ -344,7 +344,7 @@ TEST_F(Quotes, TheListsFollowTheInstructionByItsWholeNumber)
     EXPECT_EQ(Sent()->DisplayText("VC_QUOTE_ID"), "Q4");
 }
 
-TEST_F(Quotes, DeletesOnlyWhatIsStillADraftAndSendsAtMost200)
+TEST_F(Quotes, OpensAndDeletesOnlyWhatIsStillADraftAndSendsAtMost200)
 {
     for (int serial = 1; serial <= 202; ++serial)
         AddQuote({serial, "b"});
@@ -354,7 +354,11 @@ TEST_F(Quotes, DeletesOnlyWhatIsStillADraftAndSendsAtMost200)
     EXPECT_EQ(Confirmed("mniDelDraft"), "删除草稿成功！");
     EXPECT_EQ(Confirmed("btnSend"), "选择的需报价的草稿记录大于200条");
 
+    // Sent by another of the dealer's windows since the list was read: no entry dialog may open on it.
     desk.Execute("update tbankentrust set c_entrust_status = '4' where l_entrust_serial_no = 201");
+    EXPECT_EQ(Drafts()->DisplayText("L_ENTRUST_SERIAL_NO"), "201");
+    Click(screen, "mniM1");
+    EXPECT_EQ(desk.LastMessage(), "选择的记录状态不是草稿，请刷新");
     EXPECT_EQ(Confirmed("mniDelDraft"), "选择的报价已不是草稿指令，请刷新");
     Refresh();
     desk.ReplyOnce("svc_batent_ysp", {1, "?"});

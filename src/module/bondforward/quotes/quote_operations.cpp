@@ -51,6 +51,15 @@ bool HasShares(const Record& quote)
     return CountsAny(Sql("select count(1) from tbankconfirm t where t.l_entrust_serial_no = {}", SerialOf(quote)));
 }
 
+/// As it is now: the draft may have been sent or deleted since the list was read.
+bool IsStillADraft(const Record& draft)
+{
+    return FetchSQL(Sql("select c_entrust_status from tbankentrust where l_date = {} and l_entrust_serial_no = {}",
+                        draft.Integer("l_date"), SerialOf(draft)))
+               .AsString()
+           == draftStatus;
+}
+
 bool OpenEntryDialog(const Record& quote, EditMode mode)
 {
     return IsBondForward(quote) && TFrmCDBSwap::CreateClickSwapModify(quote.Integer("l_date"), SerialOf(quote), mode);
@@ -121,7 +130,7 @@ bool OpenDraft(const Record& draft)
 {
     if (!draft)
         return false;
-    if (StatusOf(draft) != draftStatus)
+    if (!IsStillADraft(draft))
         return Refuse("选择的记录状态不是草稿，请刷新");
     return OpenEntryDialog(draft, EditMode::Draft);
 }
@@ -171,10 +180,7 @@ bool DeleteDraft(const Record& draft)
 {
     if (!draft || !AppMsgYesNo(defaultNo, "是否确定进行删除操作?"))
         return false;
-    const Value status =
-        FetchSQL(Sql("select c_entrust_status from tbankentrust where l_date = {} and l_entrust_serial_no = {}",
-                     draft.Integer("l_date"), SerialOf(draft)));
-    if (status.AsString() != draftStatus)
+    if (!IsStillADraft(draft))
         return Refuse("选择的报价已不是草稿指令，请刷新");
 
     const char* const service = "svc_entrwd_ysp";

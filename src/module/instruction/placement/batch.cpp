@@ -137,11 +137,13 @@ TInBatchInstrDirect PacketOf(const TBatchInstrDirect& batch, const QString& warn
 
 TInBatchInstrDirect CopiedPacketOf(const TBatchInstrDirect& batch, const QString& warningRiskMode)
 {
-    TInBatchInstrDirect packet = PacketOf(batch, warningRiskMode);
-    for (TInInstrDirect& instruction : packet.instructions) {
-        std::exchange(instruction, {}).CopyTo(&instruction);
-        instruction.main->l_org_id = GetOrgId();
-        instruction.main->l_dept_id = GetDeptId();
+    TInBatchInstrDirect packet;
+    packet.header = {.l_instr_count = int(batch.size()), .c_warningrisk_mode = warningRiskMode};
+    for (const TInstrDirect& instruction : batch) {
+        TInInstrDirect& copy = packet.instructions.emplace_back();
+        PacketOf(instruction).CopyTo(&copy);
+        copy.main->l_org_id = GetOrgId();
+        copy.main->l_dept_id = GetDeptId();
     }
     return packet;
 }

@@ -80,10 +80,11 @@ bool WantsRiskJudgement(const TBatchInstrDirect& batch);
 /// begins a request goes alone.
 QList<TBatchInstrDirect> Chunks(const TBatchInstrDirect& batch);
 
-/// A request that points at the instructions' records.
+/// The packet of a whole batch, marked as one; it points at the instructions' records.
 TInBatchInstrDirect PacketOf(const TBatchInstrDirect& batch, const QString& warningRiskMode);
 
-/// A request with copies of them, marked with the operator's company and department.
+/// One of the requests that a batch is sent in, which is not marked as a batch: copies of the records, marked with the
+/// operator's company and department.
 TInBatchInstrDirect CopiedPacketOf(const TBatchInstrDirect& batch, const QString& warningRiskMode);
 
 QString TooManyRowsText();

@@ -26,14 +26,15 @@ struct Operation
     QString serialLabel;
 };
 
-Operation OperationOf(int code)
+/// A code that the desk does not know keeps the operation of the row before it.
+Operation OperationOf(int code, const Operation& previous)
 {
     static const QHash<int, Operation> operations = {
         {1, {"委托质押", "委托序号:"}}, {2, {"成交质押", "成交序号:"}}, {3, {"锁定", "指令序号:"}},
         {4, {"手工冻结", "冻结序号:"}}, {5, {"在途质押", "交割序号:"}}, {6, {"调整质押券复核", "交割序号:"}},
         {7, {"提交入库", "成交序号:"}},
     };
-    return operations.value(code);
+    return operations.value(code, previous);
 }
 
 AmountDecrease ReadDetail(const QString& item)
@@ -56,9 +57,8 @@ QString DecreaseColumns(bool withInvestType)
         GetRepFundStr(), withInvestType ? "投资类型|80^" : "");
 }
 
-QString DecreaseRow(const AmountDecrease& decrease, bool withInvestType)
+QString DecreaseRow(const AmountDecrease& decrease, const Operation& operation, bool withInvestType)
 {
-    const Operation operation = OperationOf(decrease.operation);
     const CombiInfo combi = CombiA(decrease.position.combiId);
     const StockInfo bond = StockInfoA(decrease.position.interCode);
 
@@ -105,8 +105,11 @@ bool ShowAmountDecreaseDetail(const QString& message, const QList<BondPosition>&
 
     const bool withInvestType = GetSysParameter(param::ShowInvestType, "0") != "0";
     QStringList rows;
-    for (const AmountDecrease& decrease : decreases.details)
-        rows << DecreaseRow(decrease, withInvestType);
+    Operation operation;
+    for (const AmountDecrease& decrease : decreases.details) {
+        operation = OperationOf(decrease.operation, operation);
+        rows << DecreaseRow(decrease, operation, withInvestType);
+    }
     const bool confirmed = ShowErrorDlg(
         message, DecreaseColumns(withInvestType), rows,
         {.minWidth = withInvestType ? 930 : 850, .colorRows = ask, .yesNo = ask, .mode = ErrorDlgMode::OkWithDetails});

@@ -21,6 +21,10 @@ constexpr int sideFontPixels = 24;
 constexpr int smallestWidth = 900;
 constexpr int smallestGridHeight = 130;
 
+/// To the precision at which the desk tells two amounts apart, so that no fraction of a lot is hidden; whole lots
+/// show no decimals.
+const QString lotsFormat = "#,##0.########";
+
 Columns AllocationColumns()
 {
     const auto instructionNo = [](const Value& number) { return number == 0 ? "N/A" : number.AsString(); };
@@ -30,10 +34,10 @@ Columns AllocationColumns()
         {"L_FUND_ID", "@JJ@", display::FundName},
         {"L_BASECOMBI_ID", "组合", display::CombiName},
         {"c_invest_type", "投资类型", display::Dictionary(dict::InvestType)},
-        {"L_INSTR_AMOUNT", "指令数量(手)", display::Number("#,##")},
-        {"EN_UNENTRUSTBALANCE", "剩余数量(手)", display::Number("#,##0")},
-        {"EN_CALC_BALANCE", "报价数量(手)", display::Number("#,##0"), column::Editable},
-        {"en_cur_unEntrustbalance", "当前剩余数量(手)", display::Number("#,##0")},
+        {"L_INSTR_AMOUNT", "指令数量(手)", display::Number(lotsFormat)},
+        {"EN_UNENTRUSTBALANCE", "剩余数量(手)", display::Number(lotsFormat)},
+        {"EN_CALC_BALANCE", "报价数量(手)", display::Number(lotsFormat), column::Editable},
+        {"en_cur_unEntrustbalance", "当前剩余数量(手)", display::Number(lotsFormat)},
         {"vc_summary", "指令备注"},
     };
 }
@@ -180,6 +184,8 @@ void TFrmCDBSwap::FormCreate()
     fmStockCode->marketLimit = FundCombox1->marketLimit = CombiCombox1->marketLimit = MarketNo::Interbank;
     fmStockCode->stockTypeLimit = StockType::BondForward;
     frmInvestType1->SetAllowEmpty(false);
+    // A new quote without instruction is always for trading; a stored one shows its own type.
+    frmInvestType1->SetReadOnly(true);
     SetGridEndEllipsis(this, true);
     lytbtnLayOut->AddGrid(dbgrdhInstrInfo, "CDBSwap");
     lytbtnLayOut->LoadDefaultLayouts();
@@ -236,7 +242,7 @@ void TFrmCDBSwap::ShowEntry()
     (entry.opens ? rbOpen : rbClose)->setChecked(true);
     (entry.fillAndKill ? rbFAK : rbLimit)->setChecked(true);
     edtPrice->SetNumber(entry.price);
-    edtAmount->SetNumber(entry.allocation.IsEmpty() ? entry.lots : entry.allocation.Lots());
+    ShowLots(entry.allocation.IsEmpty() ? entry.lots : entry.allocation.Lots());
     dtTime->SetAsInteger(entry.validTime);
 
     if (entry.onInstructions) {
@@ -297,11 +303,17 @@ void TFrmCDBSwap::ReadControls()
     entry.investType = frmInvestType1->GetID();
 }
 
-/// The box only shows the sum of the shares, and rounded.
+/// On instructions the box only shows the sum of the shares.
 double TFrmCDBSwap::Lots() const
 {
     const bool shared = entry.onInstructions && !entry.allocation.IsEmpty();
-    return shared ? entry.allocation.Lots() : double(edtAmount->AsInteger());
+    return shared ? entry.allocation.Lots() : edtAmount->AsFloat();
+}
+
+/// A fraction of a lot stays in sight, for the checks before sending refuse it.
+void TFrmCDBSwap::ShowLots(double lots)
+{
+    edtAmount->setText(FormatFloatEx(lotsFormat, lots));
 }
 
 /// A contract that cannot be quoted today only draws a warning here; the checks before sending refuse it.
@@ -322,10 +334,10 @@ bool TFrmCDBSwap::TakeSecurity(const QString& interCode)
 
 bool TFrmCDBSwap::edtAmountValidate()
 {
-    const qint64 lots = edtAmount->AsInteger();
+    const double lots = Lots();
     const Contract& contract = entry.contract;
-    edtAmount->SetNumber(double(lots));
-    return lots <= 0 || (lots >= contract.minLots && lots <= contract.maxLots)
+    ShowLots(lots);
+    return FLessEqual(lots, 0) || (!FLessThan(lots, contract.minLots) && !FMoreThan(lots, contract.maxLots))
            || Refuse(Text("交易数量未在合约单笔报价范围[{},{}]内", contract.minLots, contract.maxLots));
 }
 
@@ -351,7 +363,7 @@ void TFrmCDBSwap::FundChanged()
 void TFrmCDBSwap::ShareEdited(const Record& row)
 {
     entry.allocation.UpdateRemainder(row);
-    edtAmount->SetNumber(Lots());
+    ShowLots(Lots());
     ShowAmounts();
 }
 

@@ -65,6 +65,7 @@ private:
     void OfferTraders(const QString& fundIds);
     void ReadControls();
     double Lots() const;
+    void ShowLots(double lots);
 
     bool TakeSecurity(const QString& interCode);
     bool edtAmountValidate();
@@ -97,7 +98,7 @@ private:
     QRadioButton* rbClose = Make<QRadioButton>("rbClose", "平仓");
     QWidget* pnlopenclose = Panel("pnlopenclose", Row({rbOpen, rbClose, Stretch}));
     TVxDateTimePicker* dtTime = Make<TVxDateTimePicker>("dtTime", TVxDateTimePicker::Kind::Time);
-    TVxEdit* edtAmount = Edit("edtAmount", {.kind = EditKind::Integer, .thousands = true, .maximum = 1e9});
+    TVxEdit* edtAmount = Edit("edtAmount", {.kind = EditKind::Float, .thousands = true, .maximum = 1e9});
     TVxEdit* edtPrice = Edit("edtPrice", {.kind = EditKind::Float, .decimals = 4, .thousands = true, .maximum = 1e6});
     TVxEdit* edtAmountWY = Edit("edtAmountWY", {.kind = EditKind::Integer, .thousands = true, .readOnly = true});
     TVxEdit* edtBalance = Edit(
