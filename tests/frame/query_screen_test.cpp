@@ -86,8 +86,13 @@ TEST_F(QueryScreen, WhatIsTypedMatchesOnlyItself)
         ChoosePage(screen.get(), page);
         for (const QString text : {"x' or '1'='1", "a|b^c", "From x where"}) {
             desk.Execute(Sql("update tsample set vc_name = {} where l_no = 7", text));
+            desk.prompts.shown.clear();
             Query("edtName", text);
-            EXPECT_THAT(ColumnTexts(View().DBGridEh, "L_NO"), ElementsAre("7"));
+            // The row is found either way, but a page of the SQL service cannot carry the "|" of a value.
+            const bool refused = page == QString("分批") && text.contains(u'|');
+            EXPECT_EQ(ColumnTexts(View().DBGridEh, "L_NO"), refused ? QStringList() : QStringList{"7"})
+                << text.toStdString();
+            EXPECT_EQ(desk.LastMessage().contains("读取数据失败"), refused) << text.toStdString();
         }
     }
 }
@@ -148,6 +153,40 @@ TEST_F(QueryScreen, AFailedPageIsReportedAndCanBeTriedAgain)
         EXPECT_EQ(RowCount(), before);
         Choose(button);
         EXPECT_EQ(RowCount(), after);
+    }
+}
+
+// Nothing in the reply escapes "|" or "&". Whatever gives a page away as shifted fails it whole, since the part of
+// a split row that happens to have the right number of values is shifted too.
+TEST_F(QueryScreen, APageWithAShiftedRowIsNeverShown)
+{
+    ChoosePage(screen.get(), "分批");
+    struct Case
+    {
+        int no;
+        const char* name;
+        int pagesBefore;
+    };
+    for (const auto& [no, name, pagesBefore] : {
+             Case{150, "A|B", 1},       // a row of five values
+             Case{240, "A&B", 2},       // two rows of three and two
+             Case{240, "A&1|2|B", 2},   // three, then four that would pass
+             Case{150, "A|S&1|2|B", 1}, // two rows of four: one more than the page asked for
+             Case{240, "A|S&x|2|B", 2}, // the same on the last page, where it puts x under a number
+         }) {
+        desk.Execute(Sql("update tsample set vc_name = {} where l_no = {}", name, no));
+        Refresh();
+        for (int page = 1; page < pagesBefore; ++page)
+            Choose("spbNext");
+        ASSERT_EQ(RowCount(), 100 * pagesBefore) << name;
+        desk.prompts.shown.clear();
+        Choose("spbNext");
+        EXPECT_THAT(desk.LastMessage(), Contains("读取数据失败：")) << name;
+        EXPECT_EQ(RowCount(), 100 * pagesBefore) << name;
+
+        desk.Execute(Sql("update tsample set vc_name = {} where l_no = {}", Text("row {}", no), no));
+        Choose("spbNext");
+        EXPECT_EQ(RowCount(), std::min(250, 100 * pagesBefore + 100)) << name;
     }
 }
 
