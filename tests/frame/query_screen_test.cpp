@@ -156,6 +156,19 @@ TEST_F(QueryScreen, AFailedPageIsReportedAndCanBeTriedAgain)
     }
 }
 
+TEST_F(QueryScreen, StepModeLoadsOnFromTheLastRowThatARefreshKeeps)
+{
+    ChoosePage(screen.get(), "分批");
+    Refresh();
+    ClickRow(View().DBGridEh, 99);
+    ASSERT_EQ(RowCount(), 200);
+    Refresh();
+    EXPECT_EQ(View().DataSet()->Integer("l_no"), 100);
+    View().DBGridEh->setFocus();
+    Press(View().DBGridEh, Qt::Key_Down);
+    EXPECT_EQ(View().DataSet()->Integer("l_no"), 101);
+}
+
 // Nothing in the reply escapes "|" or "&". Whatever gives a page away as shifted fails it whole, since the part of
 // a split row that happens to have the right number of values is shifted too.
 TEST_F(QueryScreen, APageWithAShiftedRowIsNeverShown)
