@@ -12,6 +12,24 @@ namespace {
 
 class QueryScreen : public QueryScreenTest
 {
+protected:
+    static void AddCondition(QDialog& dialog, const char* logic, const char* field, const char* comparison,
+                             const char* value)
+    {
+        Find<QComboBox>(&dialog, "cboLogic")->setCurrentText(logic);
+        Find<QComboBox>(&dialog, "cboFieldName")->setCurrentText(field);
+        Find<QComboBox>(&dialog, "cboCompare")->setCurrentText(comparison);
+        if (auto* list = Find<Tvxcheckcombo>(&dialog, "chkcontrol"); list->isVisible())
+            list->SetValue(value);
+        else
+            Type(&dialog, "edtcontrol", value);
+        Click(&dialog, "btnAddCondition");
+    }
+
+    static void RightClickIcon(ConditionTreeView* tree, QTreeWidgetItem* node)
+    {
+        QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, tree->visualItemRect(node).topLeft() + QPoint(8, 8));
+    }
 };
 
 TEST_F(QueryScreen, RefreshesOnTheSameRowButNotTooSoon)
@@ -292,16 +310,7 @@ TEST_F(QueryScreen, TheGeneralQueryNestsConditions)
     Query("edtUpTo", "2");
 
     desk.OnDialog([&](QDialog& dialog) {
-        const auto add = [&](const char* logic, const char* field, const char* comparison, const char* value) {
-            Find<QComboBox>(&dialog, "cboLogic")->setCurrentText(logic);
-            Find<QComboBox>(&dialog, "cboFieldName")->setCurrentText(field);
-            Find<QComboBox>(&dialog, "cboCompare")->setCurrentText(comparison);
-            if (auto* list = Find<Tvxcheckcombo>(&dialog, "chkcontrol"); list->isVisible())
-                list->SetValue(value);
-            else
-                Type(&dialog, "edtcontrol", value);
-            Click(&dialog, "btnAddCondition");
-        };
+        const auto add = std::bind_front(AddCondition, std::ref(dialog));
         add("并且", "序号", "小于", "");
         EXPECT_EQ(desk.LastMessage(), "请为当前条件项设置数值条件！");
         add("并且", "方向", "属于", "S");
@@ -313,7 +322,7 @@ TEST_F(QueryScreen, TheGeneralQueryNestsConditions)
         QTreeWidgetItem* name = tree->topLevelItem(2);
         tree->Move(name, tree->topLevelItem(1));
         tree->Move(tree->topLevelItem(1), name);
-        QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, tree->visualItemRect(name).topLeft() + QPoint(8, 8));
+        RightClickIcon(tree, name);
         Screenshot(&dialog, "general_query");
         tree->setCurrentItem(tree->topLevelItem(2));
         desk.Answer(true);
@@ -328,6 +337,43 @@ TEST_F(QueryScreen, TheGeneralQueryNestsConditions)
     Wait(3);
     desk.OnDialog([](QDialog& dialog) { EXPECT_EQ(TextOf(&dialog, "edtUpTo"), "2"); });
     Choose("btnQuery");
+}
+
+TEST_F(QueryScreen, AConditionKeepsTheCaptionAndIconItWasAddedWith)
+{
+    Query("edtUpTo", "2");
+    desk.OnDialog([&](QDialog& dialog) {
+        AddCondition(dialog, "并且", "序号", "等于", "1");
+        AddCondition(dialog, "或者", "序号", "等于", "2");
+        AddCondition(dialog, "并且", "序号", "小于", "5");
+        auto* tree = Find<ConditionTreeView>(&dialog, "trvConditions");
+        const auto captions = [tree] {
+            QStringList texts;
+            for (QTreeWidgetItemIterator node(tree); *node; ++node)
+                texts << (*node)->text(0);
+            return texts;
+        };
+        const auto icon = [tree](int index) { return tree->topLevelItem(index)->icon(0).pixmap(16).toImage(); };
+        EXPECT_THAT(captions(), ElementsAre("      序号 等于 1", "或者  序号 等于 2", "并且  序号 小于 5"));
+        EXPECT_TRUE(tree->topLevelItem(0)->icon(0).isNull());
+        EXPECT_NE(icon(1), icon(2));
+
+        tree->setCurrentItem(tree->topLevelItem(0));
+        desk.Answer(true);
+        Click(&dialog, "btnDelCondition");
+        Screenshot(&dialog, "general_query_first_deleted");
+        EXPECT_THAT(captions(), ElementsAre("或者  序号 等于 2", "并且  序号 小于 5"));
+        EXPECT_FALSE(tree->topLevelItem(0)->icon(0).isNull());
+
+        // Turning AND into OR changes the icon, not what the caption says; nor does moving change it.
+        RightClickIcon(tree, tree->topLevelItem(1));
+        EXPECT_EQ(icon(1), icon(0));
+        tree->Move(tree->topLevelItem(0), tree->topLevelItem(1));
+        EXPECT_THAT(captions(), ElementsAre("并且  序号 小于 5", "或者  序号 等于 2"));
+        Click(&dialog, "btnOk");
+    });
+    Find<QAction>(screen.get(), "mnuGeneralQuery")->trigger();
+    EXPECT_EQ(View().WhereSQL, "(((L_NO < 5) OR (L_NO = 2)))");
 }
 
 } // namespace
