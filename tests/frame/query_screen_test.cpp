@@ -376,4 +376,36 @@ TEST_F(QueryScreen, AConditionKeepsTheCaptionAndIconItWasAddedWith)
     EXPECT_EQ(View().WhereSQL, "(((L_NO < 5) OR (L_NO = 2)))");
 }
 
+TEST_F(QueryScreen, AnEmptyValueSelectsNoItemOfACombo)
+{
+    const auto side = [](QDialog& dialog) { return Find<QComboBox>(&dialog, "cboSide"); };
+    Wait(3);
+    desk.OnDialog([&](QDialog& dialog) {
+        Screenshot(&dialog, "view_query_dialog_side");
+        EXPECT_EQ(side(dialog)->currentIndex(), -1);
+        side(dialog)->setCurrentIndex(2);
+        Click(&dialog, "btnOk");
+    });
+    Choose("btnQuery");
+    EXPECT_THAT(ColumnTexts(View().DBGridEh, "C_SIDE"), testing::Each("S"));
+
+    Wait(3);
+    desk.OnDialog([&](QDialog& dialog) {
+        EXPECT_EQ(side(dialog)->currentIndex(), 2);
+        Click(&dialog, "btnClear");
+        EXPECT_EQ(side(dialog)->currentIndex(), -1);
+        side(dialog)->setCurrentIndex(0);
+        Click(&dialog, "btnOk");
+    });
+    Choose("btnQuery");
+    EXPECT_EQ(RowCount(), 250);
+
+    Wait(3);
+    desk.OnDialog([&](QDialog& dialog) {
+        EXPECT_EQ(side(dialog)->currentIndex(), -1);
+        Click(&dialog, "btnCancel");
+    });
+    Choose("btnQuery");
+}
+
 } // namespace
