@@ -12,6 +12,24 @@ namespace {
 
 class QueryScreen : public QueryScreenTest
 {
+protected:
+    static void AddCondition(QDialog& dialog, const char* logic, const char* field, const char* comparison,
+                             const char* value)
+    {
+        Find<QComboBox>(&dialog, "cboLogic")->setCurrentText(logic);
+        Find<QComboBox>(&dialog, "cboFieldName")->setCurrentText(field);
+        Find<QComboBox>(&dialog, "cboCompare")->setCurrentText(comparison);
+        if (auto* list = Find<Tvxcheckcombo>(&dialog, "chkcontrol"); list->isVisible())
+            list->SetValue(value);
+        else
+            Type(&dialog, "edtcontrol", value);
+        Click(&dialog, "btnAddCondition");
+    }
+
+    static void RightClickIcon(ConditionTreeView* tree, QTreeWidgetItem* node)
+    {
+        QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, tree->visualItemRect(node).topLeft() + QPoint(8, 8));
+    }
 };
 
 TEST_F(QueryScreen, RefreshesOnTheSameRowButNotTooSoon)
@@ -86,8 +104,13 @@ TEST_F(QueryScreen, WhatIsTypedMatchesOnlyItself)
         ChoosePage(screen.get(), page);
         for (const QString text : {"x' or '1'='1", "a|b^c", "From x where"}) {
             desk.Execute(Sql("update tsample set vc_name = {} where l_no = 7", text));
+            desk.prompts.shown.clear();
             Query("edtName", text);
-            EXPECT_THAT(ColumnTexts(View().DBGridEh, "L_NO"), ElementsAre("7"));
+            // The row is found either way, but a page of the SQL service cannot carry the "|" of a value.
+            const bool refused = page == QString("分批") && text.contains(u'|');
+            EXPECT_EQ(ColumnTexts(View().DBGridEh, "L_NO"), refused ? QStringList() : QStringList{"7"})
+                << text.toStdString();
+            EXPECT_EQ(desk.LastMessage().contains("读取数据失败"), refused) << text.toStdString();
         }
     }
 }
@@ -148,6 +171,53 @@ TEST_F(QueryScreen, AFailedPageIsReportedAndCanBeTriedAgain)
         EXPECT_EQ(RowCount(), before);
         Choose(button);
         EXPECT_EQ(RowCount(), after);
+    }
+}
+
+TEST_F(QueryScreen, StepModeLoadsOnFromTheLastRowThatARefreshKeeps)
+{
+    ChoosePage(screen.get(), "分批");
+    Refresh();
+    ClickRow(View().DBGridEh, 99);
+    ASSERT_EQ(RowCount(), 200);
+    Refresh();
+    EXPECT_EQ(View().DataSet()->Integer("l_no"), 100);
+    View().DBGridEh->setFocus();
+    Press(View().DBGridEh, Qt::Key_Down);
+    EXPECT_EQ(View().DataSet()->Integer("l_no"), 101);
+}
+
+// Nothing in the reply escapes "|" or "&". Whatever gives a page away as shifted fails it whole, since the part of
+// a split row that happens to have the right number of values is shifted too.
+TEST_F(QueryScreen, APageWithAShiftedRowIsNeverShown)
+{
+    ChoosePage(screen.get(), "分批");
+    struct Case
+    {
+        int no;
+        const char* name;
+        int pagesBefore;
+    };
+    for (const auto& [no, name, pagesBefore] : {
+             Case{150, "A|B", 1},       // a row of five values
+             Case{240, "A&B", 2},       // two rows of three and two
+             Case{240, "A&1|2|B", 2},   // three, then four that would pass
+             Case{150, "A|S&1|2|B", 1}, // two rows of four: one more than the page asked for
+             Case{240, "A|S&x|2|B", 2}, // the same on the last page, where it puts x under a number
+         }) {
+        desk.Execute(Sql("update tsample set vc_name = {} where l_no = {}", name, no));
+        Refresh();
+        for (int page = 1; page < pagesBefore; ++page)
+            Choose("spbNext");
+        ASSERT_EQ(RowCount(), 100 * pagesBefore) << name;
+        desk.prompts.shown.clear();
+        Choose("spbNext");
+        EXPECT_THAT(desk.LastMessage(), Contains("读取数据失败：")) << name;
+        EXPECT_EQ(RowCount(), 100 * pagesBefore) << name;
+
+        desk.Execute(Sql("update tsample set vc_name = {} where l_no = {}", Text("row {}", no), no));
+        Choose("spbNext");
+        EXPECT_EQ(RowCount(), std::min(250, 100 * pagesBefore + 100)) << name;
     }
 }
 
@@ -240,16 +310,7 @@ TEST_F(QueryScreen, TheGeneralQueryNestsConditions)
     Query("edtUpTo", "2");
 
     desk.OnDialog([&](QDialog& dialog) {
-        const auto add = [&](const char* logic, const char* field, const char* comparison, const char* value) {
-            Find<QComboBox>(&dialog, "cboLogic")->setCurrentText(logic);
-            Find<QComboBox>(&dialog, "cboFieldName")->setCurrentText(field);
-            Find<QComboBox>(&dialog, "cboCompare")->setCurrentText(comparison);
-            if (auto* list = Find<Tvxcheckcombo>(&dialog, "chkcontrol"); list->isVisible())
-                list->SetValue(value);
-            else
-                Type(&dialog, "edtcontrol", value);
-            Click(&dialog, "btnAddCondition");
-        };
+        const auto add = std::bind_front(AddCondition, std::ref(dialog));
         add("并且", "序号", "小于", "");
         EXPECT_EQ(desk.LastMessage(), "请为当前条件项设置数值条件！");
         add("并且", "方向", "属于", "S");
@@ -261,7 +322,7 @@ TEST_F(QueryScreen, TheGeneralQueryNestsConditions)
         QTreeWidgetItem* name = tree->topLevelItem(2);
         tree->Move(name, tree->topLevelItem(1));
         tree->Move(tree->topLevelItem(1), name);
-        QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, tree->visualItemRect(name).topLeft() + QPoint(8, 8));
+        RightClickIcon(tree, name);
         Screenshot(&dialog, "general_query");
         tree->setCurrentItem(tree->topLevelItem(2));
         desk.Answer(true);
@@ -275,6 +336,75 @@ TEST_F(QueryScreen, TheGeneralQueryNestsConditions)
 
     Wait(3);
     desk.OnDialog([](QDialog& dialog) { EXPECT_EQ(TextOf(&dialog, "edtUpTo"), "2"); });
+    Choose("btnQuery");
+}
+
+TEST_F(QueryScreen, AConditionKeepsTheCaptionAndIconItWasAddedWith)
+{
+    Query("edtUpTo", "2");
+    desk.OnDialog([&](QDialog& dialog) {
+        AddCondition(dialog, "并且", "序号", "等于", "1");
+        AddCondition(dialog, "或者", "序号", "等于", "2");
+        AddCondition(dialog, "并且", "序号", "小于", "5");
+        auto* tree = Find<ConditionTreeView>(&dialog, "trvConditions");
+        const auto captions = [tree] {
+            QStringList texts;
+            for (QTreeWidgetItemIterator node(tree); *node; ++node)
+                texts << (*node)->text(0);
+            return texts;
+        };
+        const auto icon = [tree](int index) { return tree->topLevelItem(index)->icon(0).pixmap(16).toImage(); };
+        EXPECT_THAT(captions(), ElementsAre("      序号 等于 1", "或者  序号 等于 2", "并且  序号 小于 5"));
+        EXPECT_TRUE(tree->topLevelItem(0)->icon(0).isNull());
+        EXPECT_NE(icon(1), icon(2));
+
+        tree->setCurrentItem(tree->topLevelItem(0));
+        desk.Answer(true);
+        Click(&dialog, "btnDelCondition");
+        Screenshot(&dialog, "general_query_first_deleted");
+        EXPECT_THAT(captions(), ElementsAre("或者  序号 等于 2", "并且  序号 小于 5"));
+        EXPECT_FALSE(tree->topLevelItem(0)->icon(0).isNull());
+
+        // Turning AND into OR changes the icon, not what the caption says; nor does moving change it.
+        RightClickIcon(tree, tree->topLevelItem(1));
+        EXPECT_EQ(icon(1), icon(0));
+        tree->Move(tree->topLevelItem(0), tree->topLevelItem(1));
+        EXPECT_THAT(captions(), ElementsAre("并且  序号 小于 5", "或者  序号 等于 2"));
+        Click(&dialog, "btnOk");
+    });
+    Find<QAction>(screen.get(), "mnuGeneralQuery")->trigger();
+    EXPECT_EQ(View().WhereSQL, "(((L_NO < 5) OR (L_NO = 2)))");
+}
+
+TEST_F(QueryScreen, AnEmptyValueSelectsNoItemOfACombo)
+{
+    const auto side = [](QDialog& dialog) { return Find<QComboBox>(&dialog, "cboSide"); };
+    Wait(3);
+    desk.OnDialog([&](QDialog& dialog) {
+        Screenshot(&dialog, "view_query_dialog_side");
+        EXPECT_EQ(side(dialog)->currentIndex(), -1);
+        side(dialog)->setCurrentIndex(2);
+        Click(&dialog, "btnOk");
+    });
+    Choose("btnQuery");
+    EXPECT_THAT(ColumnTexts(View().DBGridEh, "C_SIDE"), testing::Each("S"));
+
+    Wait(3);
+    desk.OnDialog([&](QDialog& dialog) {
+        EXPECT_EQ(side(dialog)->currentIndex(), 2);
+        Click(&dialog, "btnClear");
+        EXPECT_EQ(side(dialog)->currentIndex(), -1);
+        side(dialog)->setCurrentIndex(0);
+        Click(&dialog, "btnOk");
+    });
+    Choose("btnQuery");
+    EXPECT_EQ(RowCount(), 250);
+
+    Wait(3);
+    desk.OnDialog([&](QDialog& dialog) {
+        EXPECT_EQ(side(dialog)->currentIndex(), -1);
+        Click(&dialog, "btnCancel");
+    });
     Choose("btnQuery");
 }
 

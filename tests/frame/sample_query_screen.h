@@ -21,7 +21,7 @@ public:
     {
         TVxEdit* edtUpTo = Edit("edtUpTo");
         TVxEdit* edtName = Edit("edtName");
-        auto* cboSide = Make<TVxComboBox>("cboSide", QStringList{"B|买入", "S|卖出"});
+        auto* cboSide = Make<TVxComboBox>("cboSide", QStringList{"|全部", "B|买入", "S|卖出"});
         lblTitle->setText("设置查询过滤条件");
         pnlWorkArea->setLayout(Form({{"序号至:", edtUpTo}, {"名称:", edtName}, {"方向:", cboSide}}));
         edtUpTo->setText("999");

@@ -19,7 +19,8 @@ ControlKind KindOfControl(const QWidget* control);
 /// `column` gives the value.
 QString GetControlValue(const QWidget* control, int column = 0);
 
-/// An empty value clears the control, but only unchecks a picker. A picker ignores what is no date or time.
+/// An empty value clears the control, but only unchecks a picker, and selects a combo's item without a code when it
+/// has one. A picker ignores what is no date or time.
 void SetControlValue(QWidget* control, const QString& value, int column = 0);
 
 /// That column of every checked item, joined by ",".

@@ -6,6 +6,7 @@
 #include "module/frame/conditions/title_panel.h"
 #include "platform/base/text.h"
 #include "platform/widgets/buttons.h"
+#include "platform/widgets/combos.h"
 #include "platform/widgets/layout.h"
 
 #include <QKeyEvent>
@@ -73,6 +74,9 @@ QString TfrmBaseQueryDlg::QueryTemplateGetCtrlValue(QWidget* control)
 
 void TfrmBaseQueryDlg::QueryTemplateSetCtrlValue(QWidget* control, const QString& value)
 {
+    // Here not even an item without a code, such as "|全部", stands for an empty value.
+    if (auto* combo = qobject_cast<TVxComboBox*>(control); combo && value.isEmpty())
+        return combo->setCurrentIndex(-1);
     SetControlValue(control, value);
 }
 

@@ -147,8 +147,7 @@ void TfmBaseViewData::OpenPage()
     if (Busy() || !HasMoreRows())
         return;
     CheckDataSet();
-    const WaitCursor waiting;
-    loader.LoadPage(*dataSet, {.logName = FLogName, .history = QueryTemplate.queryHis});
+    Load([this] { loader.LoadPage(*dataSet, {.logName = FLogName, .history = QueryTemplate.queryHis}); });
 }
 
 void TfmBaseViewData::FetchNext(int count)
@@ -156,8 +155,7 @@ void TfmBaseViewData::FetchNext(int count)
     CheckDataSet();
     if (!StepMode())
         return OpenPage();
-    const WaitCursor waiting;
-    loader.LoadRows(*dataSet, count);
+    Load([this, count] { loader.LoadRows(*dataSet, count); });
 }
 
 void TfmBaseViewData::FetchAll()
@@ -288,8 +286,21 @@ void TfmBaseViewData::ShowDataSet(TVxDataSet* shown)
         DBGridEh->SetDataSet(shown);
     Connect(shown, &TVxDataSet::AfterScroll, this, [this] {
         if (StepMode() && dataSet->IsOnLastRow())
-            OpenPage();
+            Busy() ? void(lastRowReached = true) : OpenPage();
     });
+}
+
+void TfmBaseViewData::Load(const std::function<void()>& load)
+{
+    {
+        const WaitCursor waiting;
+        lastRowReached = false;
+        load();
+    }
+    // A load tells of the row that it keeps while it is still busy. When that is the last row, the next page comes
+    // now, or the user could not move on from it.
+    if (std::exchange(lastRowReached, false))
+        OpenPage();
 }
 
 void TfmBaseViewData::QueryByPackage(TQueryParams& params)

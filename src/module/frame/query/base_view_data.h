@@ -123,6 +123,7 @@ private:
     TQueryParams QueryParams(const QString& mode = {}) const;
     void ShowDataSet(TVxDataSet* shown);
     void QueryByPackage(TQueryParams& params);
+    void Load(const std::function<void()>& load);
     void LoadDefaultConditions();
 
     QPointer<TVxDataSet> dataSet;
@@ -132,5 +133,6 @@ private:
     QString lastNormalPackage; ///< where the dialog starts after a general query
     bool normalQuery = true;
     bool initialized = false;
+    bool lastRowReached = false; ///< while a load was busy
     qint64 lastRefreshTick;
 };

@@ -12,13 +12,9 @@ constexpr int hoverMilliseconds = 500;
 
 struct ConditionRow : QTreeWidgetItem
 {
-    ConditionRow(ConditionNode condition, QString caption)
-        : condition(std::move(condition)), caption(std::move(caption))
-    {
-    }
+    explicit ConditionRow(ConditionNode condition) : condition(std::move(condition)) {}
 
     ConditionNode condition; ///< without its children, which are the row's
-    QString caption;
 };
 
 ConditionRow* RowOf(QTreeWidgetItem* item)
@@ -63,14 +59,18 @@ ConditionTreeView::ConditionTreeView()
 
 void ConditionTreeView::Add(const ConditionNode& condition, const QString& caption)
 {
-    addTopLevelItem(new ConditionRow(condition, caption));
-    ShowCaptions();
+    // The caption tells how the condition was joined when it was added; only its icon follows a change of the join.
+    const bool only = topLevelItemCount() == 0;
+    auto* row = new ConditionRow(condition);
+    row->setText(0, (only ? "      " : condition.isAnd ? "并且  " : "或者  ") + caption);
+    if (!only)
+        row->setIcon(0, LogicIcon(condition.isAnd));
+    addTopLevelItem(row);
 }
 
 void ConditionTreeView::Delete(QTreeWidgetItem* node)
 {
     delete node;
-    ShowCaptions();
 }
 
 void ConditionTreeView::Move(QTreeWidgetItem* node, QTreeWidgetItem* target)
@@ -83,7 +83,6 @@ void ConditionTreeView::Move(QTreeWidgetItem* node, QTreeWidgetItem* target)
     (target ? target : invisibleRootItem())->addChild(node);
     setCurrentItem(node);
     expandRecursively(indexFromItem(target ? target : node));
-    ShowCaptions();
 }
 
 std::vector<ConditionNode> ConditionTreeView::Conditions() const
@@ -100,8 +99,8 @@ void ConditionTreeView::mousePressEvent(QMouseEvent* event)
     const int padding = style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
     const int x = event->pos().x() - visualItemRect(node).left();
     if (x >= 0 && x < iconSide + 2 * padding) {
-        RowOf(node)->condition.isAnd ^= true;
-        ShowCaptions();
+        const bool isAnd = RowOf(node)->condition.isAnd ^= true;
+        node->setIcon(0, LogicIcon(isAnd));
     }
 }
 
@@ -126,15 +125,4 @@ void ConditionTreeView::dropEvent(QDropEvent* event)
     const QPoint at = event->position().toPoint();
     if (event->source() == this && currentItem())
         Move(currentItem(), at.x() < leftMargin ? nullptr : itemAt(at));
-}
-
-void ConditionTreeView::ShowCaptions()
-{
-    for (QTreeWidgetItemIterator node(this); *node; ++node) {
-        ConditionRow* row = RowOf(*node);
-        const bool isAnd = row->condition.isAnd;
-        const bool first = row == topLevelItem(0);
-        row->setText(0, (first ? "      " : isAnd ? "并且  " : "或者  ") + row->caption);
-        row->setIcon(0, first ? QIcon() : LogicIcon(isAnd));
-    }
 }

@@ -11,7 +11,7 @@ class ConditionTreeView : public QTreeWidget
 public:
     ConditionTreeView();
 
-    /// At the end of the top level.
+    /// At the end of the top level. The caption is led by the join (by blanks for the first condition) and stays so.
     void Add(const ConditionNode& condition, const QString& caption);
 
     /// With all below it.
@@ -27,7 +27,4 @@ protected:
     void startDrag(Qt::DropActions) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
-
-private:
-    void ShowCaptions();
 };

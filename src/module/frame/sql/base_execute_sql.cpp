@@ -6,18 +6,28 @@
 
 namespace {
 
-Value Typed(const QString& text, FieldType type)
+Error PageFailure(const QString& reason)
 {
-    if (type == FieldType::String)
+    return Error("读取数据失败：" + reason);
+}
+
+Value Typed(const QString& text, const FieldDef& field, int row)
+{
+    if (field.type == FieldType::String || text.isEmpty())
         return text;
     if (const auto integer = ParseInteger(text))
         return *integer;
-    const auto number = ParseNumber(text);
-    return number ? Value(*number) : Value(text);
+    if (const auto number = ParseNumber(text))
+        return *number;
+    throw PageFailure(Text("第{}行的{}不是数字：{}（数据中可能含有“|”或“&”）", row, field.name, text));
 }
 
-/// Rows end with "&", and their values are joined by "|".
-Rows ParseRows(QStringView data, QList<FieldDef> fields)
+/// Rows end with "&", and their values are joined by "|"; neither is escaped. A value that holds one splits its row
+/// or shifts the values after it, and so does every part of a split row. A page is therefore taken whole or refused:
+/// for a row of the wrong size, for a number field that holds something else, and for more rows than were asked for.
+/// A split whose parts all look right is still possible on a page that is not full, in a list of one text column or
+/// where a value holds both characters; the reply cannot tell it.
+Rows ParseRows(QStringView data, QList<FieldDef> fields, int from, int to)
 {
     fields.removeIf([](const FieldDef& field) { return field.calculated; });
     QStringList names;
@@ -28,10 +38,16 @@ Rows ParseRows(QStringView data, QList<FieldDef> fields)
     QList<QStringView> lines = data.split(u'&');
     if (lines.last().isEmpty())
         lines.removeLast();
-    for (const QStringView line : lines) {
-        const QList<QStringView> values = line.split(u'|');
+    if (lines.size() > to - from)
+        throw PageFailure(Text("得到{}行，多于所取的{}行（数据中可能含有“&”）", lines.size(), to - from));
+    for (int line = 0; line < lines.size(); ++line) {
+        const int row = from + line + 1;
+        const QList<QStringView> values = lines[line].split(u'|');
+        if (values.size() != fields.size())
+            throw PageFailure(
+                Text("第{}行有{}个值，应有{}个（数据中可能含有“|”或“&”）", row, values.size(), fields.size()));
         for (int column = 0; column < fields.size(); ++column)
-            rows.AddValue(Typed(values.value(column).toString(), fields[column].type));
+            rows.AddValue(Typed(values[column].toString(), fields[column], row));
     }
     return rows;
 }
@@ -53,9 +69,9 @@ bool TBaseExecuteSQL::FetchRows(TVxDataSet& dataSet, int from, int to)
     }
     const ServiceReply reply = CallService("svc_executesql", BuildPageSQL(from, to));
     if (reply.result != 0)
-        throw Error("读取数据失败：" + reply.ErrMsg());
+        throw PageFailure(reply.ErrMsg());
 
-    Rows rows = ParseRows(reply.Packet().String("Data"), dataSet.Fields());
+    Rows rows = ParseRows(reply.Packet().String("Data"), dataSet.Fields(), from, to);
     // The page's own size tells, since a filter may hide rows of the data set.
     const bool endReached = rows.Count() < to - from;
     fetchedRows = to;

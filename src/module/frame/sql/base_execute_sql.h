@@ -6,7 +6,7 @@
 /// in the order of the select list.
 ///
 /// The fetches answer whether the end was reached. One that fails raises and changes nothing, so it can be repeated.
-/// The service escapes nothing: a "|" or "&" in a value shifts the rest of its row.
+/// The service escapes nothing, so a "|" or "&" in a value shifts the rest of its row; a page that shows it fails.
 class TBaseExecuteSQL
 {
 public:
