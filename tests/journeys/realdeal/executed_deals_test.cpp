@@ -184,6 +184,27 @@ TEST_F(ExecutedDeals, HistoryIsListedButNotOperatedOn)
     EXPECT_THAT(desk.Messages(), ElementsAre("不能同时查询当前数据和历史数据!", "结束日期必须晚于开始日期！"));
 }
 
+TEST_F(ExecutedDeals, ARefusedRangeIsToldOnceAndLaterRefreshesRunQuietlyOnTheKeptTables)
+{
+    desk.AddInstruction({.number = 7});
+    AddOptionInstruction(9);
+    AddBond(1, "1");
+    AddOption(1, "0");
+    for (const char* name : {bondScreen, optionScreen}) {
+        Open(name);
+        QueryDates(today - 1, today);
+        Choose("btnRefresh");
+        Choose("chkAutoRefresh");
+        desk.clock.Advance(std::chrono::seconds(3));
+        Find<TTimer>(screen, "TimerAutoRefresh")->Tick();
+        desk.OnDialog([](QDialog& dialog) { EXPECT_THAT(TextOf(&dialog, "lblMsg"), Contains("其中成功 1 条记录")); });
+        Choose("miAutoMatch");
+        EXPECT_THAT(Listed(), ElementsAre("D1")) << name;
+    }
+    const QString refused = "不能同时查询当前数据和历史数据!";
+    EXPECT_THAT(desk.Messages(), ElementsAre(refused, refused));
+}
+
 TEST_F(ExecutedDeals, TheClickedRowOfAnInstructionGetsTheDealWhateverArrivesMeanwhile)
 {
     desk.AddInstruction({.number = 7});
