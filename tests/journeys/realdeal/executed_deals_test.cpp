@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QFile>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace {
 
@@ -139,6 +140,27 @@ TEST_F(ExecutedDeals, ASelectionWithADealLockedElsewhereIsLeftAlone)
     EXPECT_THAT(desk.Messages(), ElementsAre("选中记录中存在正被其他人操作的记录，不能操作！"));
     EXPECT_THAT(desk.wire->requests, IsEmpty());
     EXPECT_THAT(BondFlags(), ElementsAre("0", "1"));
+}
+
+TEST_F(ExecutedDeals, ABatchSumsUpAlsoTheDealWhoseNumberCannotBeSent)
+{
+    desk.AddInstruction({.number = 7});
+    AddBond(1, "2", MatchedTo(7) + FieldValues{{"vc_deal_no", "<b>1"}});
+    AddBond(2, "2", MatchedTo(7));
+    Open(bondScreen);
+    ClickRow(list, 0);
+    ClickRow(list, 1, Qt::ControlModifier);
+    desk.OnDialog([](QDialog& dialog) {
+        EXPECT_THAT(TextOf(&dialog, "lblMsg"), Contains("其中成功 1 条记录，失败 1 条记录"));
+        const auto* lines = Find<QTreeWidget>(&dialog, "lsvDetail");
+        ASSERT_EQ(lines->topLevelItemCount(), 2);
+        EXPECT_EQ(lines->topLevelItem(0)->text(0), "<b>1");
+    });
+    Choose("btnDeal");
+
+    EXPECT_THAT(desk.Messages(), IsEmpty());
+    EXPECT_EQ(TextOf(screen, "pnlDealed"), "已处理 [1]笔");
+    EXPECT_THAT(BondFlags(), ElementsAre("0", "0"));
 }
 
 TEST_F(ExecutedDeals, ACapIsBookedAtOnceAndOnceRolledBackShownOnlyOnRequest)
