@@ -161,6 +161,27 @@ TEST_F(Operations, ABatchGoesOnAfterTheServerRefusesADeal)
                  "<vc_deal_no>D2</vc_deal_no><l_confirm_no>2</l_confirm_no><c_warningrisk_mode>0<"));
 }
 
+TEST_F(Operations, ADealThatThePacketRefusesFailsAloneAndIsNeverSent)
+{
+    AddBond(1, "2", MatchedTo(7) + FieldValues{{"vc_deal_no", "<b>1"}});
+    AddBond(2, "2", MatchedTo(7));
+    const QString refused =
+        "成交回报处理失败：" + ServiceReply::Failure(-1, "[vc_deal_no]的内容不能包含形如<名称>的标记").text;
+
+    {
+        DealOperation operation(BondForward(), Bonds());
+        EXPECT_EQ(operation.DoDealProcess(), 1);
+        EXPECT_THAT(operation.Lines(), ElementsAre("<b>1|20260311|7|1|" + refused, "D2|20260311|7|1|成交处理成功!"));
+    }
+    EXPECT_THAT(OperationLog(), ElementsAre("标准债券远期下行接口成交失败", "标准债券远期下行接口成交成功"));
+    EXPECT_THAT(desk.Requests("svc_cdb_deal"), SizeIs(1));
+
+    desk.Answer(true);
+    Run(BondForward(), {Bonds()[0]}, &DealOperation::DoDealProcess);
+    EXPECT_EQ(desk.LastMessage(), refused);
+    EXPECT_THAT(BondFlags(), ElementsAre("0", "0"));
+}
+
 TEST_F(Operations, ExceedingTheInstructionIsDecidedOnceForABatch)
 {
     for (const int serialNo : {1, 2, 3, 4})

@@ -60,9 +60,9 @@ protected:
         return CallService(service, request).ErrMsg();
     }
 
-    QString UndoTermination(int swapNumber)
+    QString UndoTermination(int swapNumber, const QString& table = "tfimprofitswap")
     {
-        return RollBack("svc_SwapAdDeal", "tfimprofitswap", swapNumber,
+        return RollBack("svc_SwapAdDeal", table, swapNumber,
                         TvxPackage().Add("c_deal_flag", "2").Add("l_end_date", today));
     }
 
@@ -120,6 +120,27 @@ TEST_F(DealEntry, AnEarlyTerminationEndsTheFirstDealAndItsRollbackRestoresIt)
 
     desk.Execute("update tfimprofitswap set c_advance_close_enable = '0'");
     EXPECT_THROW(BookSwapDeal(desk, 2), Error);
+}
+
+TEST_F(DealEntry, AProfitSwapListedFromTheHistoryIsRolledBackThere)
+{
+    AddProfitSwap(desk, {.number = 1});
+    BookSwapDeal(desk, 1);
+    AddEarlyTermination(desk, {.number = 2}, 1);
+    BookSwapDeal(desk, 2);
+    AddProfitSwap(desk, {.number = 3});
+    BookSwapDeal(desk, 3);
+    for (const QString table : {"fimprofitswap", "fimprofitswapstock"}) {
+        desk.Execute(Text("insert into this{} select * from t{}", table, table));
+        desk.Execute("delete t" + table);
+    }
+
+    EXPECT_EQ(UndoTermination(1, "thisfimprofitswap"), "");
+    EXPECT_EQ(RollBack("svc_SwapRB", "thisfimprofitswap", 3), "");
+    EXPECT_THAT(Rows("l_daily_instruction_no, c_status, c_advance_close_flag", "thisfimprofitswap order by 1"),
+                ElementsAre("1 0 0", "3 2 0"));
+    EXPECT_EQ(Progress(2), pending);
+    EXPECT_EQ(Progress(3), pending);
 }
 
 TEST_F(DealEntry, ARateSwapCanBeBookedAgainAfterItsRollback)

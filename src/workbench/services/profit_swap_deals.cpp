@@ -21,9 +21,26 @@ RawSql RequestedDeal(const ServiceCall& call)
     return KeyOf(call.request.Integer("l_trade_date"), call.request.Integer("l_confirm_no"));
 }
 
-Record DealInStatus(const ServiceCall& call, const RawSql& key, const char* status)
+Record DealInStatus(const ServiceCall& call, const RawSql& table, const RawSql& key, const char* status)
 {
-    return call.First(Sql("select * from tfimprofitswap where {} and c_status = {}", key, status));
+    return call.First(Sql("select * from {} where {} and c_status = {}", table, key, status));
+}
+
+/// A deal to be undone, and the table that holds it.
+struct ListedDeal
+{
+    Record row;
+    RawSql table;
+};
+
+/// The screen lists the history's contracts with today's, and rolls back either.
+ListedDeal ListedDealInStatus(const ServiceCall& call, const char* status)
+{
+    for (const char* table : {"tfimprofitswap", "thisfimprofitswap"}) {
+        if (Record deal = DealInStatus(call, RawSql{table}, RequestedDeal(call), status))
+            return {std::move(deal), RawSql{table}};
+    }
+    return {};
 }
 
 qint64 DaysUntil(int date)
@@ -47,7 +64,7 @@ void Book(const HandEntry& entry, const Record& terms)
 void Terminate(const HandEntry& entry, const Record& terms)
 {
     const RawSql key = KeyOf(terms.Integer("l_first_trade_date"), terms.Integer("l_first_confirm_no"));
-    const Record deal = DealInStatus(entry.call, key, running);
+    const Record deal = DealInStatus(entry.call, RawSql{"tfimprofitswap"}, key, running);
     if (!deal)
         throw Refusal("原合约不存在或已终止");
     if (deal.String("c_advance_close_enable") != "1")
@@ -60,10 +77,10 @@ void Terminate(const HandEntry& entry, const Record& terms)
 
 ServiceReply RollBackDeal(const ServiceCall& call)
 {
-    const Record deal = DealInStatus(call, RequestedDeal(call), running);
+    const auto [deal, table] = ListedDealInStatus(call, running);
     if (!deal || deal.Integer("l_trade_date") != vxGetInitDate())
         throw Refusal("没有可回溯的成交记录");
-    call.db.Execute(Sql("update tfimprofitswap set c_status = '2' where {}", RequestedDeal(call)));
+    call.db.Execute(Sql("update {} set c_status = '2' where {}", table, RequestedDeal(call)));
     ReopenInstruction(call,
                       {vxGetInitDate(), deal.Integer("l_daily_instruction_no"), deal.Integer("l_index_daily_modify")});
     return Success();
@@ -86,16 +103,16 @@ ServiceReply RollBackTermination(const ServiceCall& call)
 {
     if (call.request.String("c_deal_flag") != undoTermination)
         throw Refusal(Text("不支持的处理标志[{}]", call.request.String("c_deal_flag")));
-    const Record deal = DealInStatus(call, RequestedDeal(call), ended);
+    const auto [deal, table] = ListedDealInStatus(call, ended);
     const Record termination = deal ? TerminationOf(call, deal) : Record();
     if (!termination || deal.Integer("l_end_date") != call.request.Integer("l_end_date"))
         throw Refusal("没有可回溯的提前交割记录");
 
-    call.db.Execute(Sql(R"(update tfimprofitswap
+    call.db.Execute(Sql(R"(update {}
                               set c_status = {}, c_advance_close_flag = '0', l_end_date = l_first_end_date,
                                   en_remaining_time = {}
                             where {})",
-                        running, DaysUntil(deal.Integer("l_first_end_date")), RequestedDeal(call)));
+                        table, running, DaysUntil(deal.Integer("l_first_end_date")), RequestedDeal(call)));
     ReopenInstruction(call, {termination.Integer("l_date"), termination.Integer("l_daily_instruction_no"),
                              termination.Integer("l_index_daily_modify")});
     return Success();

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QFile>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace {
 
@@ -141,6 +142,27 @@ TEST_F(ExecutedDeals, ASelectionWithADealLockedElsewhereIsLeftAlone)
     EXPECT_THAT(BondFlags(), ElementsAre("0", "1"));
 }
 
+TEST_F(ExecutedDeals, ABatchSumsUpAlsoTheDealWhoseNumberCannotBeSent)
+{
+    desk.AddInstruction({.number = 7});
+    AddBond(1, "2", MatchedTo(7) + FieldValues{{"vc_deal_no", "<b>1"}});
+    AddBond(2, "2", MatchedTo(7));
+    Open(bondScreen);
+    ClickRow(list, 0);
+    ClickRow(list, 1, Qt::ControlModifier);
+    desk.OnDialog([](QDialog& dialog) {
+        EXPECT_THAT(TextOf(&dialog, "lblMsg"), Contains("其中成功 1 条记录，失败 1 条记录"));
+        const auto* lines = Find<QTreeWidget>(&dialog, "lsvDetail");
+        ASSERT_EQ(lines->topLevelItemCount(), 2);
+        EXPECT_EQ(lines->topLevelItem(0)->text(0), "<b>1");
+    });
+    Choose("btnDeal");
+
+    EXPECT_THAT(desk.Messages(), IsEmpty());
+    EXPECT_EQ(TextOf(screen, "pnlDealed"), "已处理 [1]笔");
+    EXPECT_THAT(BondFlags(), ElementsAre("0", "0"));
+}
+
 TEST_F(ExecutedDeals, ACapIsBookedAtOnceAndOnceRolledBackShownOnlyOnRequest)
 {
     desk.SetParameter(60350, "1");
@@ -182,6 +204,27 @@ TEST_F(ExecutedDeals, HistoryIsListedButNotOperatedOn)
     EXPECT_THAT(Listed(), ElementsAre("D2"));
     QueryDates(today, today - 1);
     EXPECT_THAT(desk.Messages(), ElementsAre("不能同时查询当前数据和历史数据!", "结束日期必须晚于开始日期！"));
+}
+
+TEST_F(ExecutedDeals, ARefusedRangeIsToldOnceAndLaterRefreshesRunQuietlyOnTheKeptTables)
+{
+    desk.AddInstruction({.number = 7});
+    AddOptionInstruction(9);
+    AddBond(1, "1");
+    AddOption(1, "0");
+    for (const char* name : {bondScreen, optionScreen}) {
+        Open(name);
+        QueryDates(today - 1, today);
+        Choose("btnRefresh");
+        Choose("chkAutoRefresh");
+        desk.clock.Advance(std::chrono::seconds(3));
+        Find<TTimer>(screen, "TimerAutoRefresh")->Tick();
+        desk.OnDialog([](QDialog& dialog) { EXPECT_THAT(TextOf(&dialog, "lblMsg"), Contains("其中成功 1 条记录")); });
+        Choose("miAutoMatch");
+        EXPECT_THAT(Listed(), ElementsAre("D1")) << name;
+    }
+    const QString refused = "不能同时查询当前数据和历史数据!";
+    EXPECT_THAT(desk.Messages(), ElementsAre(refused, refused));
 }
 
 TEST_F(ExecutedDeals, TheClickedRowOfAnInstructionGetsTheDealWhateverArrivesMeanwhile)

@@ -20,8 +20,17 @@ namespace {
 constexpr int dealLogKind = 6;
 constexpr const char* notImported = "此成交回报为非接口导入。";
 
-ServiceReply CallLoggingFailure(const QString& service, const TvxPackage& request)
+/// A deal with a value that the packet refuses is never sent, and fails like a call that the server refused, so that
+/// the other deals of a batch go on.
+ServiceReply CallLoggingFailure(const QString& service, const std::function<TvxPackage()>& buildRequest)
 {
+    TvxPackage request;
+    try {
+        request = buildRequest();
+    } catch (const PackageError& error) {
+        vxWriteLog(Text("CallService[{}]\r\n{}", service, ErrorText(error)));
+        return ServiceReply::Failure(-1, ErrorText(error));
+    }
     const ServiceReply reply = CallService(service, request);
     if (reply.Failed())
         vxWriteLog(CallLogText(service, request, reply));
@@ -188,16 +197,16 @@ bool DealOperation::Book(const Record& deal)
 {
     if (!FitsInstruction(deal))
         return false;
-    const ComputerInfo computer = vxGetComputerInfo();
-    TvxPackage request = product.bookingItems(deal, lock.GetLastDirection(deal));
-    request.Add("c_warningrisk_mode", "0")
-        .Add("c_risk_judge_flag", "0")
-        .Add("vc_mac", computer.macAddress)
-        .Add("vc_volserial_no", computer.volumeSerialNo)
-        .Add("vc_computer_name", computer.computerName)
-        .Add("l_operator_no", vxGetOperatorNo());
-
-    const ServiceReply reply = CallLoggingFailure(product.bookService, request);
+    const ServiceReply reply = CallLoggingFailure(product.bookService, [&] {
+        const ComputerInfo computer = vxGetComputerInfo();
+        return product.bookingItems(deal, lock.GetLastDirection(deal))
+            .Add("c_warningrisk_mode", "0")
+            .Add("c_risk_judge_flag", "0")
+            .Add("vc_mac", computer.macAddress)
+            .Add("vc_volserial_no", computer.volumeSerialNo)
+            .Add("vc_computer_name", computer.computerName)
+            .Add("l_operator_no", vxGetOperatorNo());
+    });
     const bool booked = !reply.Failed();
     LogOperation("成交", booked, DealDetail(deal) + (booked ? "调用成交服务返回串:" : "失败原因：") + reply.text);
     const QString outcome = booked ? QString("成交处理成功!") : "成交回报处理失败：" + reply.text;
@@ -207,15 +216,16 @@ bool DealOperation::Book(const Record& deal)
 
 bool DealOperation::RollBack(const Record& deal)
 {
-    const ComputerInfo computer = vxGetComputerInfo();
-    TvxPackage request = product.rollBackItems(deal);
-    request.Add("l_operator_no", vxGetOperatorNo())
-        .Add("vc_computer_name", computer.computerName)
-        .Add("vc_mac", computer.macAddress)
-        .Add("vc_volserial_no", computer.volumeSerialNo);
-    vxWriteLog(5, Text("[DealBack] {}下行接口成交回溯报文: {}", product.name, request.GetText()));
-
-    const ServiceReply reply = CallLoggingFailure(product.rollBackService, request);
+    const ServiceReply reply = CallLoggingFailure(product.rollBackService, [&] {
+        const ComputerInfo computer = vxGetComputerInfo();
+        TvxPackage request = product.rollBackItems(deal)
+                                 .Add("l_operator_no", vxGetOperatorNo())
+                                 .Add("vc_computer_name", computer.computerName)
+                                 .Add("vc_mac", computer.macAddress)
+                                 .Add("vc_volserial_no", computer.volumeSerialNo);
+        vxWriteLog(5, Text("[DealBack] {}下行接口成交回溯报文: {}", product.name, request.GetText()));
+        return request;
+    });
     const bool undone = !reply.Failed();
     const QString outcome = (undone ? "成交回溯处理成功：" : "成交回溯处理失败：") + reply.text;
     LogOperation("成交回溯", undone, UndoDetail(deal) + outcome);

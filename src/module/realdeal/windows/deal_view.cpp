@@ -54,10 +54,14 @@ void DealView::PrepareConditions(QString& package, TQueryParams& params)
     deals->SetBeginDate(begin);
     deals->SetEndDate(end);
 
-    if (begin < vxGetDate() && end >= vxGetDate())
-        AppMsgBox("不能同时查询当前数据和历史数据!");
-    else
+    // Told when the dealer chooses the range. The refreshes that follow keep the tables quietly: a box every few
+    // seconds would leave him no screen to work on.
+    if (begin < vxGetDate() && end >= vxGetDate()) {
+        if (!params.IsSilent())
+            AppMsgBox("不能同时查询当前数据和历史数据!");
+    } else {
         SetDealInfoSQL({IsQueryHisTable({}, begin, end).history, begin, end});
+    }
 }
 
 void DealView::AfterRefresh()
