@@ -95,6 +95,18 @@ TEST_F(Lists, OptionCandidatesShareTheTermsAndHaveThisCounterpartyOrNone)
                 ElementsAre("71"));
 }
 
+TEST_F(Lists, ABondForwardWithoutATargetIsCompleteByAmountAndAnOptionNotAtAll)
+{
+    desk.AddInstruction({.number = 7, .dealt = 200});
+    AddOptionInstruction(8, {}, {{"l_today_deal_amount", 25'000}});
+    desk.Execute("update tinstruction set c_stock_target_type = null");
+    AddBond(1, "2", MatchedTo(7));
+    AddOption(2, "2", {{"l_daily_instruction_no", 8}, {"l_index_daily_modify", 1}});
+    const auto percent = [&](const QString& sql) { return desk.Fetch("select d_deal_percent from (" + sql + ")"); };
+    EXPECT_EQ(percent(BondForwardInstructionSql(desk.First(BondForwardDealsSql({})))).AsFloat(), 20);
+    EXPECT_EQ(percent(RateOptionInstructionSql(Option(2))).AsFloat(), 0);
+}
+
 TEST_F(Lists, AnOptionShowsOnlyTheTermsOfItsKind)
 {
     AddOption(1, "0");

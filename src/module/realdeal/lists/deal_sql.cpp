@@ -69,6 +69,7 @@ struct InstructionExtras
     QString columns;
     QString tables;
     QString joins;
+    QString targetType = "a.c_stock_target_type"; ///< by which the instruction is complete: "1" balance, "2" amount
 };
 
 QString InstructionSql(int date, int number, const InstructionExtras& own)
@@ -85,9 +86,9 @@ QString InstructionSql(int date, int number, const InstructionExtras& own)
                   b.en_interest as en_bond_interest, b.l_amount as l_instr_amount, b.en_balance as en_instr_balance,
                   (b.l_amount - b.l_today_deal_amount - b.l_total_deal_amount) as l_amount,
                   (b.en_balance - b.en_today_deal_balance - b.en_total_deal_balance) as en_balance,
-                  case when a.c_stock_target_type = '2' and b.l_amount > 0
+                  case when {} = '2' and b.l_amount > 0
                        then (b.l_today_deal_amount + b.l_total_deal_amount) / b.l_amount * 100
-                       when a.c_stock_target_type = '1' and b.en_balance > 0
+                       when {} = '1' and b.en_balance > 0
                        then (b.en_today_deal_balance + b.en_total_deal_balance) / b.en_balance * 100
                        else 0 end as d_deal_percent,
                   c.vc_report_code, c.vc_stock_name{}
@@ -97,8 +98,9 @@ QString InstructionSql(int date, int number, const InstructionExtras& own)
               and a.l_date = c.l_date and b.vc_inter_code = c.vc_inter_code{}
               and a.l_daily_instruction_no = {} and a.l_date = {}
               and a.c_instruction_status = '1' and a.c_dispense_status = '2')",
-        RawSql{own.columns}, Table("tinstruction", history), Table("tinstructionstock", history),
-        Table("tstockinfo", history), RawSql{own.tables}, RawSql{own.joins}, number, date);
+        RawSql{own.targetType}, RawSql{own.targetType}, RawSql{own.columns}, Table("tinstruction", history),
+        Table("tinstructionstock", history), Table("tstockinfo", history), RawSql{own.tables}, RawSql{own.joins},
+        number, date);
 }
 
 } // namespace
@@ -149,7 +151,9 @@ QString RateOptionDealsSql(const DealPeriod& period)
 
 QString BondForwardInstructionSql(const Record& deal)
 {
-    return InstructionSql(deal.Integer("l_date"), deal.Integer("l_daily_instruction_no"), {});
+    // A bond forward without a target is complete by its amount; an option without one never is.
+    return InstructionSql(deal.Integer("l_date"), deal.Integer("l_daily_instruction_no"),
+                          {.targetType = "nvl(a.c_stock_target_type, '2')"});
 }
 
 QString RateOptionInstructionSql(const Record& deal)
