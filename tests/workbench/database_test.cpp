@@ -137,6 +137,17 @@ TEST_F(DatabaseFile, RacingConnectionsLoseNoUpdateAndShareNoNumber)
     EXPECT_EQ(Result("select amount from tticket where no = 3"), "760");
 }
 
+TEST_F(DatabaseFile, ConnectionsOfOneProcessHoldTheFileAsOneWhicheverClosesLast)
+{
+    std::optional<Database> other(std::in_place, path, Now);
+    EXPECT_EQ(other->Select("select count(*) from tdesk").At(0, 0).AsInteger(), 3);
+    database.reset();
+    EXPECT_EQ(other->Execute("update tdesk set name = 'later' where id = 3"), 1);
+    other.reset();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"desk.db"}) << "The last one leaves no log";
+    EXPECT_EQ(Database(path, Now).Select("select name from tdesk where id = 3").At(0, 0).AsString(), "later");
+}
+
 TEST_F(DatabaseFile, CreateLeavesOneCompleteFileAndKeepsOneThatIsThere)
 {
     const QDir other(folder.filePath("other"));

@@ -3,6 +3,7 @@
 #include "support/confirmation_user.h"
 #include "support/desk.h"
 
+#include <QMimeDatabase>
 #include <QProcess>
 
 #include <csignal>
@@ -197,6 +198,51 @@ TEST(SeveralDealers, OneWhoIsKilledWhileBookingLeavesTheDealWholeOrAbsent)
     }
     EXPECT_GT(kills, 5);
     EXPECT_EQ(desk.Fetch("select count(*) from tbankrealdeal"), 1);
+}
+
+/// What a save dialog does in the folder that it shows, to name each file's type: it opens, reads and closes them.
+void LookAtEveryFileIn(const QString& folder)
+{
+    const QMimeDatabase types;
+    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden))
+        types.mimeTypeForFile(file, QMimeDatabase::MatchContent);
+}
+
+TEST(SeveralDealers, StillShareTheFileAfterOneHasLookedIntoItsFolder)
+{
+    enum Part { Visitor = 1, PlainVisitor, Witness };
+    if (const Role role{}) {
+        if (role.number == PlainVisitor) {
+            // As SQLite's own shell would, with none of the workbench's ways.
+            sqlite3* plain = nullptr;
+            sqlite3_open_v2(QFile::encodeName(role.database), &plain, SQLITE_OPEN_READWRITE, nullptr);
+            EXPECT_EQ(sqlite3_exec(plain, "select count(*) from tbankrealdeal", nullptr, nullptr, nullptr), SQLITE_OK);
+            EXPECT_EQ(sqlite3_close(plain), SQLITE_OK);
+            return;
+        }
+        Desk desk(role.database, known::Manager);
+        if (role.number == Witness)
+            EXPECT_EQ(desk.Fetch("select count(*) from tbankrealdeal where l_daily_instruction_no = 7"), 1);
+        return;
+    }
+
+    const auto run = [](const QString& database, Part part) {
+        const auto process = Start({database, part});
+        process->waitForFinished(-1);
+        EXPECT_TRUE(process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0)
+            << process->readAll().data();
+    };
+    for (const Part visitor : {Visitor, PlainVisitor}) {
+        SCOPED_TRACE(visitor == Visitor ? "a workbench came and went" : "a plain SQLite program came and went");
+        Desk desk;
+        desk.AddInstruction({.number = 7});
+        LookAtEveryFileIn(QFileInfo(desk.DatabasePath()).path());
+        run(desk.DatabasePath(), visitor);
+
+        ConfirmationUser{desk.OpenScreen("DoCDBTrade")}.Confirm(7, 100);
+        ASSERT_EQ(desk.Fetch("select count(*) from tbankrealdeal where l_daily_instruction_no = 7"), 1);
+        run(desk.DatabasePath(), Witness);
+    }
 }
 
 } // namespace

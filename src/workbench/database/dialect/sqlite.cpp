@@ -2,6 +2,7 @@
 
 #include "platform/base/text.h"
 #include "platform/data/connection.h"
+#include "workbench/database/dialect/file_locks.h"
 
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -35,6 +36,7 @@ void AddCell(Rows& rows, sqlite3_value* value)
 
 Sqlite::Sqlite(const QString& path)
 {
+    KeepLocksUntilReleased();
     // An absolute path is never taken for a URI or for ":memory:".
     const QByteArray name = QFile::encodeName(QFileInfo(path).absoluteFilePath());
     if (const int code = sqlite3_open_v2(name, &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr)) {
