@@ -1,7 +1,9 @@
 #include "platform/host/messages.h"
 #include "support/swap_screen_fixture.h"
 
+#include <QApplication>
 #include <QTabWidget>
+#include <QWindow>
 
 namespace {
 
@@ -175,6 +177,22 @@ TEST_F(Options, OnlyThePageInFrontIsRefreshedAndNoNoticeReachesIt)
     Refresh();
     EXPECT_THAT(Listed(), ElementsAre("2"));
     EXPECT_TRUE(behind->DataSet()->IsEmpty());
+}
+
+TEST_F(Options, ItsDialogsStayAboveItAndHandTheWorkBackToIt)
+{
+    AddSwaption(desk, {.number = 1});
+    Open();
+    GoTo(swaptions);
+    Select(1);
+    for (const char* button : {"btnConfirm", "btnQuery", "btnLayOut"}) {
+        desk.OnDialog([&](QDialog& dialog) {
+            EXPECT_EQ(dialog.windowHandle()->transientParent(), container->windowHandle()) << button;
+        });
+        Click(screen, button);
+        Settle();
+        EXPECT_EQ(QApplication::activeWindow(), container) << button;
+    }
 }
 
 class DemoOptions : public Options

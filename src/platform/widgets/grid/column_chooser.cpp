@@ -1,5 +1,6 @@
 #include "platform/widgets/grid/column_chooser.h"
 
+#include "platform/host/frame.h"
 #include "platform/host/prompts.h"
 #include "platform/widgets/buttons.h"
 #include "platform/widgets/grid/bands.h"
@@ -133,7 +134,7 @@ private:
 bool ChooseColumns(TDBGridEh& grid, const std::optional<Arrangement>& designed)
 {
     ColumnChooser chooser(grid, designed);
-    if (chooser.exec() != QDialog::Accepted)
+    if (ExecAbove(chooser) != QDialog::Accepted)
         return false;
     grid.Arrange(chooser.Chosen());
     return true;
