@@ -209,6 +209,39 @@ TEST_F(Grid, ACheckBoxTurnsOnceAndOnlyWhenItMay)
     EXPECT_EQ(deals.Integer("l_no"), 3);
 }
 
+TEST_F(Grid, EnterDoesWhatADoubleClickDoesUnlessItOpensTheCellOrTheRowsHaveNoAction)
+{
+    deals.Load(Deals(3));
+    int actions = 0;
+    Connect(grid, &TDBGridEh::RowDoubleClicked, &window, [&] { ++actions; });
+    ClickRow(grid, 1);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Left, Qt::Key_Enter})
+        Press(grid, key);
+    EXPECT_EQ(actions, 2);
+    EXPECT_EQ(deals.Integer("l_no"), 2);
+    EXPECT_FALSE(deals.At(1).Flag("b_lock"));
+
+    for (int column = 0; column < 6; ++column)
+        Press(grid, Qt::Key_Right);
+    Press(grid, Qt::Key_Return);
+    EXPECT_EQ(actions, 2);
+    EXPECT_NE(QApplication::focusWidget(), grid);
+    Press(grid, Qt::Key_Escape);
+
+    QDialog dialog;
+    auto* list = new TDBGridEh(&deals, DealColumns());
+    TVxButton* ok = Button("btnOk", "确定");
+    ok->setDefault(true);
+    OnClick(ok, &dialog, [&] { dialog.accept(); });
+    dialog.setLayout(new QVBoxLayout);
+    dialog.layout()->addWidget(list);
+    dialog.layout()->addWidget(ok);
+    dialog.show();
+    ClickRow(list, 0);
+    Press(list, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
 TEST_F(Grid, ARefusedEntryChangesNothingAndStopsTheButton)
 {
     TVxButton* send = Button("btnSend", "发送");

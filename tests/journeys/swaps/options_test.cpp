@@ -112,6 +112,18 @@ TEST_F(Options, AnExerciseWaitsForItsDayButADealtOneCanBeViewed)
     EXPECT_THAT(library.calls, ElementsAre(DealEntryCall{"SwaptiondealInstr", "4", "4|3|1||||||||3", 1}));
 }
 
+TEST_F(Options, EnterHandsARowOverAsADoubleClickDoes)
+{
+    library.opensDialogs = false;
+    AddSwaption(desk, {.number = 1});
+    Open();
+    GoTo(swaptions);
+    EnterOnRow(Instructions(), RowOf(1));
+    Take(1);
+    const DealEntryCall handedOver{"SwaptiondealInstr", "3", "3|1|1||||||||1", 1};
+    EXPECT_THAT(library.calls, ElementsAre(handedOver, handedOver));
+}
+
 TEST_F(Options, BooksACapAndRollsItBack)
 {
     AddSwaption(desk, {.number = 1});
