@@ -108,7 +108,7 @@ TEST_F(Grid, ARefreshLeavesTheListWhereTheDealerPutIt)
     EXPECT_EQ(CellText(grid, 0, "l_no"), "1");
 }
 
-TEST_F(Grid, FitsColumnsToTheFirstRowsOnceAndFollowsTheFont)
+TEST_F(Grid, FitsColumnsToTheFirstRowsWidensThemOnlyForLongerTextsAndFollowsTheFont)
 {
     const int column = 7;
     const int toTitle = grid->columnWidth(column);
@@ -117,15 +117,23 @@ TEST_F(Grid, FitsColumnsToTheFirstRowsOnceAndFollowsTheFont)
     deals.Load(Deals(100));
     const int toRows = grid->columnWidth(column);
     EXPECT_GT(toRows, toTitle);
-    deals.Load(Deals(5000));
+    deals.Load(Deals(3));
     EXPECT_EQ(grid->columnWidth(column), toRows);
+    deals.Load(Deals(5000));
+    const int toLonger = grid->columnWidth(column);
+    EXPECT_GT(toLonger, toRows);
 
     const int height = Area(0, "l_no").height();
     QFont doubled = grid->font();
     doubled.setPixelSize(2 * grid->fontInfo().pixelSize());
     window.setFont(doubled);
-    EXPECT_EQ(grid->columnWidth(column), 2 * toRows);
+    EXPECT_EQ(grid->columnWidth(column), 2 * toLonger);
     EXPECT_GT(Area(0, "l_no").height(), 1.7 * height);
+
+    // A width that the dealer gave stays, whatever comes.
+    grid->horizontalHeader()->resizeSection(column, toTitle);
+    deals.Load(Deals(9000));
+    EXPECT_EQ(grid->columnWidth(column), toTitle);
 }
 
 TEST_F(Grid, AStretchedLastColumnShrinksWithItsWindow)
