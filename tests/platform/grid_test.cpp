@@ -108,7 +108,7 @@ TEST_F(Grid, ARefreshLeavesTheListWhereTheDealerPutIt)
     EXPECT_EQ(CellText(grid, 0, "l_no"), "1");
 }
 
-TEST_F(Grid, FitsColumnsToTheFirstRowsOnceAndFollowsTheFont)
+TEST_F(Grid, FitsColumnsToTheFirstRowsWidensThemOnlyForLongerTextsAndFollowsTheFont)
 {
     const int column = 7;
     const int toTitle = grid->columnWidth(column);
@@ -117,15 +117,23 @@ TEST_F(Grid, FitsColumnsToTheFirstRowsOnceAndFollowsTheFont)
     deals.Load(Deals(100));
     const int toRows = grid->columnWidth(column);
     EXPECT_GT(toRows, toTitle);
-    deals.Load(Deals(5000));
+    deals.Load(Deals(3));
     EXPECT_EQ(grid->columnWidth(column), toRows);
+    deals.Load(Deals(5000));
+    const int toLonger = grid->columnWidth(column);
+    EXPECT_GT(toLonger, toRows);
 
     const int height = Area(0, "l_no").height();
     QFont doubled = grid->font();
     doubled.setPixelSize(2 * grid->fontInfo().pixelSize());
     window.setFont(doubled);
-    EXPECT_EQ(grid->columnWidth(column), 2 * toRows);
+    EXPECT_EQ(grid->columnWidth(column), 2 * toLonger);
     EXPECT_GT(Area(0, "l_no").height(), 1.7 * height);
+
+    // A width that the dealer gave stays, whatever comes.
+    grid->horizontalHeader()->resizeSection(column, toTitle);
+    deals.Load(Deals(9000));
+    EXPECT_EQ(grid->columnWidth(column), toTitle);
 }
 
 TEST_F(Grid, AStretchedLastColumnShrinksWithItsWindow)
@@ -207,6 +215,39 @@ TEST_F(Grid, ACheckBoxTurnsOnceAndOnlyWhenItMay)
     DoubleClickRow(grid, 0);
     EXPECT_EQ(doubleClicks.count(), 1);
     EXPECT_EQ(deals.Integer("l_no"), 3);
+}
+
+TEST_F(Grid, EnterDoesWhatADoubleClickDoesUnlessItOpensTheCellOrTheRowsHaveNoAction)
+{
+    deals.Load(Deals(3));
+    int actions = 0;
+    Connect(grid, &TDBGridEh::RowDoubleClicked, &window, [&] { ++actions; });
+    ClickRow(grid, 1);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Left, Qt::Key_Enter})
+        Press(grid, key);
+    EXPECT_EQ(actions, 2);
+    EXPECT_EQ(deals.Integer("l_no"), 2);
+    EXPECT_FALSE(deals.At(1).Flag("b_lock"));
+
+    for (int column = 0; column < 6; ++column)
+        Press(grid, Qt::Key_Right);
+    Press(grid, Qt::Key_Return);
+    EXPECT_EQ(actions, 2);
+    EXPECT_NE(QApplication::focusWidget(), grid);
+    Press(grid, Qt::Key_Escape);
+
+    QDialog dialog;
+    auto* list = new TDBGridEh(&deals, DealColumns());
+    TVxButton* ok = Button("btnOk", "确定");
+    ok->setDefault(true);
+    OnClick(ok, &dialog, [&] { dialog.accept(); });
+    dialog.setLayout(new QVBoxLayout);
+    dialog.layout()->addWidget(list);
+    dialog.layout()->addWidget(ok);
+    dialog.show();
+    ClickRow(list, 0);
+    Press(list, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
 TEST_F(Grid, ARefusedEntryChangesNothingAndStopsTheButton)

@@ -45,6 +45,12 @@ void DoubleClickRow(TDBGridEh* grid, int row, const QString& field)
     Settle();
 }
 
+void EnterOnRow(TDBGridEh* grid, int row)
+{
+    ClickRow(grid, row);
+    Press(grid, Qt::Key_Return);
+}
+
 void ClickCell(TDBGridEh* grid, int row, const QString& field)
 {
     ClickAt(grid, Reach(grid, row, field));

@@ -9,6 +9,9 @@
 void ClickRow(TDBGridEh* grid, int row, Qt::KeyboardModifiers modifiers = {});
 void DoubleClickRow(TDBGridEh* grid, int row, const QString& field = {});
 
+/// Clicks the row, then presses Enter on it.
+void EnterOnRow(TDBGridEh* grid, int row);
+
 /// Ticks or clears a check box, for one.
 void ClickCell(TDBGridEh* grid, int row, const QString& field);
 

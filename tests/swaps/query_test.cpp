@@ -69,6 +69,22 @@ TEST_F(SwapQuery, TheInstructionNumberTakesOnlyDigits)
                 ElementsAre(111));
 }
 
+TEST_F(SwapQuery, EnterInAFieldConfirmsTheDialog)
+{
+    for (const char* field : {"edtInstrDailyNo", "fmFundID"}) {
+        desk.OnDialog([=](QDialog& dialog) {
+            Type(&dialog, "edtInstrDailyNo", "7");
+            Find(&dialog, field)->setFocus();
+            Press(&dialog, Qt::Key_Return);
+            EXPECT_FALSE(dialog.isVisible()) << field;
+        });
+        QString result;
+        EXPECT_EQ(SwaptionProduct().showQueryDialog(result, {.title = "利率互换期权确认", .callerFormName = "frm"}, {}),
+                  1);
+        EXPECT_THAT(result, Contains("|7")) << field;
+    }
+}
+
 TEST(ConditionDates, AreThePositiveExtremesOfTheNamedFields)
 {
     const std::pair<const char*, Extremes> cases[] = {

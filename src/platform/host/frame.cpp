@@ -1,8 +1,11 @@
 #include "platform/host/frame.h"
 
+#include "platform/base/numbers.h"
 #include "platform/host/host.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QPointer>
 #include <QWidget>
 
 WindowHandle HandleOf(const QWidget* window)
@@ -62,4 +65,26 @@ bool GetAppFrameEx()
 bool IsPrynTradeProcess()
 {
     return CurrentHost().frame->IsPrynTradeProcess();
+}
+
+QWidget* DialogOwner()
+{
+    const QString text = qEnvironmentVariable(topDialogVariable, "0");
+    const auto handle = ParseInteger(text);
+    if (QWidget* dialog = WindowOf(WindowHandle(handle ? *handle : StrToInt(text))))
+        return dialog;
+    // For a moment after a box has closed Qt knows no active window, but the host still does.
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    QWidget* inHost = CurrentHost().frame->ActiveWindow();
+    return inHost ? inHost->window() : CurrentHost().frame->MainWindow();
+}
+
+int ExecAbove(QDialog& dialog)
+{
+    const QPointer<QWidget> owner = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
+    const int answer = dialog.exec();
+    if (owner && owner->isVisible())
+        owner->activateWindow();
+    return answer;
 }

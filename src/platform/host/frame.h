@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+class QDialog;
 class QWidget;
 
 /// The host's main window, as far as the module's windows must fit into it.
@@ -46,3 +47,14 @@ int GetZoomSize();
 bool GetSkinValueEx();
 bool GetAppFrameEx();
 bool IsPrynTradeProcess();
+
+/// Holds the handle of the top dialog in front, for the module and its siblings in the process; "0" for none.
+inline constexpr const char* topDialogVariable = "G_HANDLE";
+
+/// The window that a modal dialog opened now is to stay above: the top dialog in front, or, where there is none, the
+/// window that the dialog is opened from. Raises when the variable holds no number.
+QWidget* DialogOwner();
+
+/// Shows the dialog modally, then hands the work back to the window that it belongs to: the window system does not
+/// always do that, and a screen in a window of its own would be left behind the main window.
+int ExecAbove(QDialog& dialog);

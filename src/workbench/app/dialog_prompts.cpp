@@ -1,24 +1,32 @@
 #include "workbench/app/dialog_prompts.h"
 
+#include "platform/host/frame.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 namespace workbench {
 namespace {
 
-/// Never a window that is deleted when it closes, which would take a dialog on the stack with it.
+/// A screen in a window of its own may be closed and deleted meanwhile, and take its dialogs with it; so these are
+/// made with new and watched.
 QWidget* Owner()
 {
-    QWidget* owner =
-        QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
-    while (owner && owner->testAttribute(Qt::WA_DeleteOnClose))
-        owner = owner->parentWidget();
-    return owner;
+    return QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+}
+
+/// Deletes the dialog at the end of the scope, unless its owner already has.
+template <class Dialog>
+auto Deleting(const QPointer<Dialog>& dialog)
+{
+    return qScopeGuard([dialog] { delete dialog.data(); });
 }
 
 /// A question may come in the middle of work that shows the wait cursor.
@@ -68,14 +76,15 @@ bool DialogPrompts::Show(const Prompt& prompt)
     const BoxStyle style = StyleOf(prompt.kind);
     // The module ends its lines in all three ways.
     const QString text = QString(prompt.text).replace("\r\n", "\n").replace(u'\r', u'\n');
-    QMessageBox box(style.icon, prompt.caption.isEmpty() ? style.caption : prompt.caption, text,
-                    style.accept | style.reject, Owner());
-    box.setTextFormat(Qt::PlainText);
-    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
-    box.setDefaultButton(prompt.defaultButton == 2 && style.reject ? style.reject : style.accept);
+    const QPointer box = new QMessageBox(style.icon, prompt.caption.isEmpty() ? style.caption : prompt.caption, text,
+                                         style.accept | style.reject, Owner());
+    const auto end = Deleting(box);
+    box->setTextFormat(Qt::PlainText);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box->setDefaultButton(prompt.defaultButton == 2 && style.reject ? style.reject : style.accept);
 
     const ArrowCursor arrow;
-    return box.exec() == int(style.accept);
+    return ExecAbove(*box) == int(style.accept);
 }
 
 std::optional<QString> DialogPrompts::AskText(const QString& caption, const QString& label, const QString& text)
@@ -87,16 +96,19 @@ std::optional<QString> DialogPrompts::AskText(const QString& caption, const QStr
 
 std::optional<QString> DialogPrompts::AskSaveFile(const QString& proposal, const QString& filter)
 {
-    QFileDialog dialog(Owner(), {}, proposal, filter);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const QPointer dialog = new QFileDialog(Owner(), {}, proposal, filter);
+    const auto end = Deleting(dialog);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
     // The dialog adds the extension itself, so it asks about overwriting the file that will really be written.
-    dialog.setDefaultSuffix(SuffixOf(dialog.selectedNameFilter()));
-    QObject::connect(&dialog, &QFileDialog::filterSelected,
-                     [&](const QString& chosen) { dialog.setDefaultSuffix(SuffixOf(chosen)); });
+    dialog->setDefaultSuffix(SuffixOf(dialog->selectedNameFilter()));
+    QObject::connect(dialog, &QFileDialog::filterSelected, dialog,
+                     [dialog = dialog.data()](const QString& chosen) { dialog->setDefaultSuffix(SuffixOf(chosen)); });
 
     const ArrowCursor arrow;
-    return dialog.exec() == QDialog::Accepted ? std::optional(dialog.selectedFiles().value(0)) : std::nullopt;
+    if (ExecAbove(*dialog) != QDialog::Accepted || !dialog)
+        return std::nullopt;
+    return dialog->selectedFiles().value(0);
 }
 
 std::optional<QColor> DialogPrompts::AskColor(const QColor& initial)

@@ -56,8 +56,11 @@ QWidget* MainWindow::OpenScreen(const QString& exportName)
 {
     // A screen that was just closed is hidden, and about to be deleted.
     QPointer<QWidget> screen = openScreens.value(exportName);
-    if (!screen || screen->isHidden())
+    if (!screen || screen->isHidden()) {
         screen = openScreens[exportName] = module->OpenScreen(exportName, this);
+        if (screen)
+            ListInWindowMenu(exportName, screen);
+    }
     if (screen)
         area->BringToFront(screen);
     return screen;
@@ -89,10 +92,22 @@ void MainWindow::BuildMenus(QAction* showNotices)
         }
     }
 
-    QMenu* windows = menuBar()->addMenu("窗口");
+    windows = menuBar()->addMenu("窗口");
     showNotices->setObjectName("mnuNotices");
     windows->addAction(showNotices);
     AddCommand(windows, "mnuCloseAll", "全部关闭", [this] { CloseScreens(); });
+    windows->addSeparator();
+}
+
+// A screen in a window of its own has no tab, so this is where the dealer finds it again.
+void MainWindow::ListInWindowMenu(const QString& exportName, QWidget* screen)
+{
+    QAction* item =
+        AddCommand(windows, "mnuWindow" + exportName, screen->windowTitle(), [this, screen = QPointer(screen)] {
+            if (screen)
+                area->BringToFront(screen);
+        });
+    connect(screen, &QObject::destroyed, item, &QObject::deleteLater);
 }
 
 void MainWindow::BuildStatusBar()

@@ -35,6 +35,7 @@ protected:
 private:
     void BuildMenus(QAction* showNotices);
     void BuildStatusBar();
+    void ListInWindowMenu(const QString& exportName, QWidget* screen);
 
     /// A menu item named `name`, whose work runs inside the guard.
     QAction* AddCommand(QMenu* menu, const QString& name, const QString& caption, std::function<void()> work);
@@ -45,6 +46,7 @@ private:
     bool CloseScreens();
 
     ScreenArea* area;
+    QMenu* windows = nullptr;
     NoticePane* noticePane;
     std::optional<Module> module;
     QMap<QString, QPointer<QWidget>> openScreens; ///< by export

@@ -65,8 +65,8 @@ class DealDialog : public QDialog
 {
 public:
     DealDialog(const DealProduct& product, const Record& instruction, bool readOnly)
-        : QDialog(WindowOf(GetMainWindowHandleEx())), instruction(instruction),
-          edtDealNo(Edit("edtDealNo", {.readOnly = readOnly})), edtRemark(Edit("edtRemark", {.readOnly = readOnly}))
+        : QDialog(DialogOwner()), instruction(instruction), edtDealNo(Edit("edtDealNo", {.readOnly = readOnly})),
+          edtRemark(Edit("edtRemark", {.readOnly = readOnly}))
     {
         setObjectName("frmDealEntry");
         setWindowTitle(product.name + (readOnly ? "成交查看" : "成交确认"));
@@ -127,7 +127,8 @@ int OpenDealDialog(const DealProduct& product, const DealEntryCall& call, int nu
             return;
         const Record instruction = ReadInstruction(product, vxGetCol(call.parameters, numberField).toInt(),
                                                    vxGetCol(call.parameters, numberField + 1).toInt());
-        booked = DealDialog(product, instruction, call.mode != dealentry::mode::Enter).exec() == QDialog::Accepted;
+        DealDialog dialog(product, instruction, call.mode != dealentry::mode::Enter);
+        booked = ExecAbove(dialog) == QDialog::Accepted;
     });
     return booked ? 1 : 0;
 }

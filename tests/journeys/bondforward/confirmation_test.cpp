@@ -75,7 +75,7 @@ TEST_F(Confirmation, BooksAnInstructionInTwoDeals)
 {
     desk.AddInstruction({.number = 7, .header = {{"l_direct_instead_operator", known::SecondDealer}}});
     Open();
-    Take(7);
+    EnterOnRow(Instructions(), RowOf(7));
     for (const char* price : {"100.6", "100.6"}) {
         Type(screen, "edtNetPrice", price);
         Click(screen, "btnDeal");

@@ -152,7 +152,7 @@ TEST_F(Quotes, SendsAQuoteForAnInstruction)
     desk.AddInstruction({.number = 7, .amount = 100 * lot});
     Open();
     ExpectToPress("btndealSend");
-    DoubleClickRow(Instructions(), 0);
+    EnterOnRow(Instructions(), 0);
 
     EXPECT_EQ(desk.LastMessage(), "发送报价成功!");
     EXPECT_THAT(ColumnTexts(Sent(), "C_ENTRUST_STATUS"), ElementsAre("已报(有效)"));
@@ -516,8 +516,10 @@ TEST_F(DemoQuotes, EveryListHasRowsThatOpen)
                                             {"成交信息", "dbgdDeal", "btnclose"}}) {
         ChoosePage(screen, tab);
         Screenshot(screen, Text("quotes-{}", grid));
-        desk.OnDialog([name = button](QDialog& dialog) { EXPECT_TRUE(Find(&dialog, name)->isEnabled()) << name; });
-        DoubleClickRow(Grid(grid), 0);
+        for (const bool byKey : {false, true}) {
+            desk.OnDialog([name = button](QDialog& dialog) { EXPECT_TRUE(Find(&dialog, name)->isEnabled()) << name; });
+            byKey ? EnterOnRow(Grid(grid), 0) : DoubleClickRow(Grid(grid), 0);
+        }
     }
     EXPECT_THAT(desk.Messages(), IsEmpty());
 }

@@ -95,6 +95,19 @@ TEST_F(ExecutedDeals, ADealIsMatchedBookedAndTakenBackAgain)
     EXPECT_EQ(Dealt(), 200);
 }
 
+TEST_F(ExecutedDeals, EnterProcessesADealAsADoubleClickDoes)
+{
+    desk.AddInstruction({.number = 7});
+    AddBond(1, "1");
+    Open(bondScreen);
+    MatchToFirstCandidate();
+    desk.Answer(true);
+    desk.clock.Advance(std::chrono::seconds(3));
+    EnterOnRow(list, 0);
+    EXPECT_EQ(desk.LastMessage(), "成交处理成功!");
+    EXPECT_EQ(TextOf(screen, "pnlDealed"), "已处理 [1]笔");
+}
+
 TEST_F(ExecutedDeals, OnlyTheDealersOwnRefreshIsRateLimited)
 {
     desk.AddInstruction({.number = 7});
@@ -298,7 +311,8 @@ TEST_F(ExecutedDeals, TheMenuTheCheckBoxAndTheDialogNarrowTheList)
     desk.OnDialog([](QDialog& dialog) {
         Find<Tvxcheckcombo>(&dialog, "vxchckcmbentrust")->SetValue("V");
         Find<Tvxcheckcombo>(&dialog, "vxchckcmbstatus")->SetValue("2,3");
-        Click(&dialog, "btnOk");
+        Find(&dialog, "fmFund")->setFocus();
+        Press(&dialog, Qt::Key_Return);
     });
     Choose("btnQuery");
     EXPECT_THAT(Listed(), ElementsAre("D2", "D3"));

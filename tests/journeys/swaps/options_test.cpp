@@ -1,7 +1,9 @@
 #include "platform/host/messages.h"
 #include "support/swap_screen_fixture.h"
 
+#include <QApplication>
 #include <QTabWidget>
+#include <QWindow>
 
 namespace {
 
@@ -110,6 +112,18 @@ TEST_F(Options, AnExerciseWaitsForItsDayButADealtOneCanBeViewed)
     EXPECT_THAT(library.calls, ElementsAre(DealEntryCall{"SwaptiondealInstr", "4", "4|3|1||||||||3", 1}));
 }
 
+TEST_F(Options, EnterHandsARowOverAsADoubleClickDoes)
+{
+    library.opensDialogs = false;
+    AddSwaption(desk, {.number = 1});
+    Open();
+    GoTo(swaptions);
+    EnterOnRow(Instructions(), RowOf(1));
+    Take(1);
+    const DealEntryCall handedOver{"SwaptiondealInstr", "3", "3|1|1||||||||1", 1};
+    EXPECT_THAT(library.calls, ElementsAre(handedOver, handedOver));
+}
+
 TEST_F(Options, BooksACapAndRollsItBack)
 {
     AddSwaption(desk, {.number = 1});
@@ -175,6 +189,22 @@ TEST_F(Options, OnlyThePageInFrontIsRefreshedAndNoNoticeReachesIt)
     Refresh();
     EXPECT_THAT(Listed(), ElementsAre("2"));
     EXPECT_TRUE(behind->DataSet()->IsEmpty());
+}
+
+TEST_F(Options, ItsDialogsStayAboveItAndHandTheWorkBackToIt)
+{
+    AddSwaption(desk, {.number = 1});
+    Open();
+    GoTo(swaptions);
+    Select(1);
+    for (const char* button : {"btnConfirm", "btnQuery", "btnLayOut"}) {
+        desk.OnDialog([&](QDialog& dialog) {
+            EXPECT_EQ(dialog.windowHandle()->transientParent(), container->windowHandle()) << button;
+        });
+        Click(screen, button);
+        Settle();
+        EXPECT_EQ(QApplication::activeWindow(), container) << button;
+    }
 }
 
 class DemoOptions : public Options

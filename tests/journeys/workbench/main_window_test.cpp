@@ -53,6 +53,23 @@ TEST_F(WorkbenchWindow, OpensEachScreenOfTheModuleOnceAndClosesThemWithItself)
     EXPECT_THAT(opened, testing::Each(nullptr));
 }
 
+TEST_F(WorkbenchWindow, ItsWindowMenuBringsBackAScreenWithAWindowOfItsOwn)
+{
+    const QPointer<QWidget> options = window.OpenScreen("SwaptionDeal");
+    ASSERT_TRUE(options && options->isWindow());
+    window.OpenScreen("DoCDBTrade");
+    Activate(&window);
+    EXPECT_EQ(Find<QAction>(&window, "mnuWindowSwaptionDeal")->text(), "利率期权确认");
+
+    Click(&window, "mnuWindowSwaptionDeal");
+    EXPECT_EQ(QApplication::activeWindow(), options);
+    EXPECT_EQ(ActiveForm(), options);
+
+    options->close();
+    Settle();
+    EXPECT_FALSE(window.findChild<QAction*>("mnuWindowSwaptionDeal"));
+}
+
 TEST_F(WorkbenchWindow, KnowsWhichFormIsInFront)
 {
     EXPECT_EQ(ActiveForm(), &window);
@@ -150,6 +167,38 @@ TEST_F(DialogPrompts, GivesAFileTheExtensionOfTheChosenKind)
     });
     EXPECT_EQ(prompts.AskSaveFile(desk.Path("指令"), "工作簿 (*.xlsx);;文本 (*.txt)").value_or(""),
               desk.Path("成交.txt"));
+}
+
+TEST_F(DialogPrompts, StayAboveAWindowOfItsOwnAndGiveItBackTheWorkOrGoWithIt)
+{
+    const auto isAbove = [](const QDialog& dialog, const QWidget* window) {
+        EXPECT_EQ(dialog.windowHandle()->transientParent(), window->windowHandle())
+            << dialog.windowTitle().toStdString();
+    };
+    for (const bool closeTheWindow : {false, true}) {
+        const QPointer<QDialog> screen = new QDialog(nullptr, Qt::Window);
+        screen->setAttribute(Qt::WA_DeleteOnClose);
+        screen->show();
+        Activate(screen);
+        desk.OnDialog([&](QDialog& box) {
+            isAbove(box, screen);
+            if (closeTheWindow) {
+                screen->close();
+                Settle();
+            }
+        });
+        EXPECT_FALSE(prompts.Show({.kind = Prompt::Kind::YesNo, .text = "是否继续?"}));
+        if (!screen)
+            continue;
+        Settle();
+        EXPECT_EQ(QApplication::activeWindow(), screen.get());
+
+        desk.OnDialog([&](QDialog& dialog) { isAbove(dialog, screen); });
+        EXPECT_EQ(prompts.AskSaveFile(desk.Path("指令"), "工作簿 (*.xlsx)"), std::nullopt);
+        Settle();
+        EXPECT_EQ(QApplication::activeWindow(), screen.get());
+        delete screen;
+    }
 }
 
 } // namespace

@@ -52,6 +52,7 @@ TfrmBaseMgntQryTemplate::TfrmBaseMgntQryTemplate(const QString& name)
         ReviewCombo("chkcboOPType", "c_input_flag|in|1", {"1|增加操作", "2|删除操作", "3|修改操作", "4|注销操作"});
     TVxButton* btnOk = Button("btnOk", "确定(&O)");
     TVxButton* btnCancel = CancelButton("btnCancel", "取消(&C)");
+    btnOk->setDefault(true);
     spbFav->setText("定制>>");
 
     pnlCtlPlus = Panel("pnlCtlPlus", Form({{"复核状态:", chkcboCheckStatus},

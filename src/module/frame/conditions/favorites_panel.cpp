@@ -6,7 +6,9 @@
 #include "platform/widgets/control.h"
 #include "platform/widgets/layout.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace {
@@ -43,6 +45,14 @@ FavoritesPanel::FavoritesPanel(std::function<QString()> get, std::function<void(
     Connect(cboFavorite->lineEdit(), &QLineEdit::returnPressed, this, &FavoritesPanel::cboFavoriteSelect);
     OnClick(spbDelete, this, &FavoritesPanel::spbDeleteClick);
     OnClick(spbDefault, this, &FavoritesPanel::spbDefaultClick);
+}
+
+// Enter in the name picks a favourite; it must not go on to press the dialog's default button as well.
+void FavoritesPanel::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const QWidget* focused = QApplication::focusWidget();
+    event->setAccepted(enter && focused && (focused == cboFavorite || cboFavorite->isAncestorOf(focused)));
 }
 
 void FavoritesPanel::LoadFavorites(const TemplateScope& scope)

@@ -29,6 +29,9 @@ public:
     /// Empties the dialog's conditions and this panel.
     void ClearConditions();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void cboFavoriteSelect();
     void spbDeleteClick();

@@ -17,9 +17,6 @@
 
 namespace {
 
-/// Holds the handle of the top dialog in front, for this module and its siblings in the process; "0" for none.
-constexpr const char* topDialogVariable = "G_HANDLE";
-
 constexpr int screenMargin = 4;
 
 int HostZoomPercent()
@@ -27,13 +24,6 @@ int HostZoomPercent()
     int percent = 100;
     Quietly([&] { percent = GetZoomSize(); });
     return percent;
-}
-
-QWidget* TopDialogInFront()
-{
-    const QString text = qEnvironmentVariable(topDialogVariable, "0");
-    const auto handle = ParseInteger(text);
-    return WindowOf(WindowHandle(handle ? *handle : StrToInt(text)));
 }
 
 void SetOwnerWindow(QWidget* form, QWidget* owner)
@@ -167,8 +157,9 @@ int TVXForm::ExecOnTop()
     const QPointer<QWidget> formerOwner = parentWidget();
     const QPointer<TVXForm> alive = this;
 
-    if (QWidget* dialog = TopDialogInFront(); dialog && dialog != this)
-        SetOwnerWindow(this, dialog);
+    const QPointer<QWidget> owner = DialogOwner();
+    if (owner && owner != this)
+        SetOwnerWindow(this, owner);
     qputenv(topDialogVariable, QByteArray::number(HandleOf(this)));
     const auto restore = qScopeGuard([&] {
         before.isNull() ? qunsetenv(topDialogVariable) : qputenv(topDialogVariable, before);
@@ -178,8 +169,8 @@ int TVXForm::ExecOnTop()
     });
 
     const int answer = BeginShow() ? QDialog::exec() : result();
-    if (parentControl)
-        parentControl->activateWindow();
+    if (QWidget* back = parentControl ? parentControl.get() : owner.get(); back && back != this && back->isVisible())
+        back->activateWindow();
     return answer;
 }
 

@@ -19,6 +19,7 @@ TfrmBaseQueryDlg::TfrmBaseQueryDlg(const QString& name)
     TVxButton* btnClear = CancelButton("btnClear", "重置(&R)");
     TVxButton* btnOk = Button("btnOk", "确定(&O)");
     TVxButton* btnCancel = CancelButton("btnCancel", "取消(&C)");
+    btnOk->setDefault(true);
     setLayout(Column({TitlePanel(lblTitle, lblTitleDetail), pnlWorkArea, Row({btnClear, Stretch, btnOk, btnCancel})}));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 

@@ -1,10 +1,15 @@
 #include "platform/widgets/grid/column_chooser.h"
 
+#include "platform/host/frame.h"
 #include "platform/host/prompts.h"
 #include "platform/widgets/buttons.h"
 #include "platform/widgets/grid/bands.h"
 #include "platform/widgets/grid/data_grid.h"
 #include "platform/widgets/layout.h"
+
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTabWidget>
 
 namespace datagrid {
 namespace {
@@ -15,6 +20,18 @@ enum ItemRole { FieldRole = Qt::UserRole, WidthRole };
 Qt::CheckState Ticked(bool on)
 {
     return on ? Qt::Checked : Qt::Unchecked;
+}
+
+/// What the dealer calls the grid: the page that it stands on, or else its window.
+QString NameOf(const QWidget& grid)
+{
+    for (const QWidget* place = &grid; place->parentWidget(); place = place->parentWidget()) {
+        const auto* stack = qobject_cast<const QStackedWidget*>(place->parentWidget());
+        const auto* pages = stack ? qobject_cast<const QTabWidget*>(stack->parentWidget()) : nullptr;
+        if (const int page = pages ? pages->indexOf(place) : -1; page >= 0)
+            return QString(pages->tabText(page)).remove(u'&');
+    }
+    return grid.window()->windowTitle();
 }
 
 class ColumnChooser : public QDialog
@@ -52,7 +69,8 @@ private:
     void BuildUi()
     {
         setObjectName("frmColumnChooser");
-        setWindowTitle("布局设置");
+        const QString name = NameOf(grid);
+        setWindowTitle(name.isEmpty() ? "布局设置" : "布局设置 - " + name);
         setFont(grid.font());
         lstColumns->setHeaderLabels({"显示的列", "打印"});
         lstColumns->setRootIsDecorated(false);
@@ -87,6 +105,17 @@ private:
         lstColumns->setCurrentItem(lstColumns->topLevelItem(0));
         edtFrozen->setMaximum(lstColumns->topLevelItemCount());
         edtFrozen->setValue(arrangement.frozenColumns);
+        WidenForNames();
+    }
+
+    /// Long band and column names are read whole, beside the scroll bar.
+    void WidenForNames()
+    {
+        const QAbstractItemView* view = lstColumns;
+        const int names = view->sizeHintForColumn(Shown) + view->sizeHintForColumn(Printed);
+        const int around = lstColumns->verticalScrollBar()->sizeHint().width() + 2 * lstColumns->frameWidth();
+        lstColumns->setMinimumWidth(std::max(lstColumns->minimumWidth(), names + around));
+        resize(size().expandedTo(sizeHint()));
     }
 
     void MoveCurrent(int step)
@@ -133,7 +162,7 @@ private:
 bool ChooseColumns(TDBGridEh& grid, const std::optional<Arrangement>& designed)
 {
     ColumnChooser chooser(grid, designed);
-    if (chooser.exec() != QDialog::Accepted)
+    if (ExecAbove(chooser) != QDialog::Accepted)
         return false;
     grid.Arrange(chooser.Chosen());
     return true;

@@ -294,7 +294,8 @@ void TDBGridEh::mouseDoubleClickEvent(QMouseEvent* event)
 
 void TDBGridEh::keyPressEvent(QKeyEvent* event)
 {
-    input->Key(event);
+    // Without a row action Enter is the window's: a dialog's default button.
+    input->Key(event, isSignalConnected(QMetaMethod::fromSignal(&TDBGridEh::RowDoubleClicked)));
 }
 
 void TDBGridEh::focusInEvent(QFocusEvent* event)

@@ -84,7 +84,7 @@ void GridInput::DoubleClick(QMouseEvent* event)
     emit grid.RowDoubleClicked();
 }
 
-void GridInput::Key(QKeyEvent* event)
+void GridInput::Key(QKeyEvent* event, bool rowsHaveAction)
 {
     const QModelIndex current = grid.currentIndex();
     const int key = event->key();
@@ -105,6 +105,9 @@ void GridInput::Key(QKeyEvent* event)
         emit grid.SelectionChanged();
     } else if (event->matches(QKeySequence::Copy)) {
         QGuiApplication::clipboard()->setText(current.data().toString());
+    } else if ((key == Qt::Key_Return || key == Qt::Key_Enter) && rowsHaveAction && !OpensByEnter(current)) {
+        if (grid.PostEdit())
+            emit grid.RowDoubleClicked();
     } else if (!EditByKey(current, *event)) {
         event->ignore();
     }
@@ -134,6 +137,11 @@ bool GridInput::EditByKey(const QModelIndex& index, const QKeyEvent& event)
     if (!opens)
         editor.insert(event.text());
     return true;
+}
+
+bool GridInput::OpensByEnter(const QModelIndex& index) const
+{
+    return model.CanEdit(index) && !model.GetColumns()[index.column()].IsCheckBox();
 }
 
 void GridInput::StepSideways(int step)

@@ -25,12 +25,14 @@ public:
     void Release(QMouseEvent* event);
     void DoubleClick(QMouseEvent* event);
 
-    /// Leaves the keys that mean nothing here to the window.
-    void Key(QKeyEvent* event);
+    /// Leaves the keys that mean nothing here to the window. Enter does what a double-click does where the rows have
+    /// such an action, unless it opens the cell's editor.
+    void Key(QKeyEvent* event, bool rowsHaveAction);
 
 private:
     void Pick(const QModelIndex& index, Qt::KeyboardModifiers modifiers);
     bool EditByKey(const QModelIndex& index, const QKeyEvent& event);
+    bool OpensByEnter(const QModelIndex& index) const;
     void StepSideways(int step);
 
     TDBGridEh& grid;

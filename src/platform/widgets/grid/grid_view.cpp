@@ -46,8 +46,10 @@ GridView::GridView()
         if (sizing || width == 0)
             return;
         // Room that the last column merely fills is not its own width.
-        if (!header->stretchLastSection() || header->sectionPosition(column) + width < header->length())
+        if (!header->stretchLastSection() || header->sectionPosition(column) + width < header->length()) {
             gridModel->SetWidth(column, width);
+            fitted.remove(gridModel->GetColumns()[column].field);
+        }
         Relayout();
     });
 }
@@ -109,15 +111,27 @@ void GridView::ShowColumns(const Columns& columns)
 void GridView::SizeColumns()
 {
     const QScopedValueRollback ours(sizing, true);
+    const bool hasRows = bool(gridModel->RowAt(0));
     for (int i = 0; i < gridModel->columnCount(); ++i) {
         const GridColumn& column = gridModel->GetColumns()[i];
-        const int width = column.width > 0 ? column.width : sizeHintForColumn(i);
+        int width = column.width;
+        // A width that only fits the rows seen first would cut a longer name later, beside room to spare.
+        if (width <= 0 || (hasRows && IsFitted(column) && ContentWidth(i, {}) > width))
+            width = sizeHintForColumn(i);
         header->setSectionHidden(i, !column.IsVisible());
         header->resizeSection(i, width);
-        if (gridModel->RowAt(0))
+        if (hasRows && width != column.width) {
+            fitted[column.field] = width;
             gridModel->SetWidth(i, width);
+        }
     }
     Relayout();
+}
+
+bool GridView::IsFitted(const GridColumn& column) const
+{
+    const auto given = fitted.constFind(column.field);
+    return given != fitted.cend() && *given == column.width;
 }
 
 bool GridView::ShowsFooter() const
@@ -215,6 +229,12 @@ bool GridView::viewportEvent(QEvent* event)
 
 int GridView::sizeHintForColumn(int column) const
 {
+    // The width stays, and the next load may bring a larger amount.
+    return std::max(header->TitleWidth(column), ContentWidth(column, "0,"));
+}
+
+int GridView::ContentWidth(int column, const QString& numberRoom) const
+{
     const GridColumn& definition = gridModel->GetColumns()[column];
     QFont boldFont = font();
     boldFont.setBold(true);
@@ -228,11 +248,10 @@ int GridView::sizeHintForColumn(int column) const
         // The first rows, which are seen at once, and as many from all over the rest.
         const Record row = gridModel->RowAt(i < samples / 2 ? i : int(qint64(count) * (i + 1) / samples) - 1);
         const Cell cell = ReadCell(definition, row);
-        // The width stays, and the next load may bring a larger amount.
-        const QString room = cell.kind == CellDisplay::Kind::Number ? "0," : "";
+        const QString room = cell.kind == CellDisplay::Kind::Number ? numberRoom : "";
         width = std::max(width, CellWidth(gridModel->StyleOf(row, column).bold ? bold : plain, cell.text + room));
     }
-    return std::max(header->TitleWidth(column), std::min(width, widestFitInCharacters * fontSize));
+    return std::min(width, widestFitInCharacters * fontSize);
 }
 
 int GridView::RowPitch() const
@@ -245,8 +264,13 @@ void GridView::FollowFont()
     const int before = std::exchange(fontSize, std::max(1, fontInfo().pixelSize()));
     header->setFont(font());
     verticalHeader()->setDefaultSectionSize(RowHeight(fontMetrics()));
-    for (int i = 0; i < gridModel->columnCount(); ++i)
-        gridModel->SetWidth(i, qRound(double(gridModel->GetColumns()[i].width) * fontSize / before));
+    for (int i = 0; i < gridModel->columnCount(); ++i) {
+        const GridColumn& column = gridModel->GetColumns()[i];
+        const int width = qRound(double(column.width) * fontSize / before);
+        if (IsFitted(column))
+            fitted[column.field] = width;
+        gridModel->SetWidth(i, width);
+    }
     SizeColumns();
 }
 

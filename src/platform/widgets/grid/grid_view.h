@@ -2,6 +2,7 @@
 
 #include "platform/widgets/grid/column.h"
 
+#include <QHash>
 #include <QTableView>
 
 namespace datagrid {
@@ -33,7 +34,8 @@ protected:
 
     void ShowColumns(const Columns& columns);
 
-    /// Gives each column its width. One that has none yet is fitted to its title, and for good once there are rows.
+    /// Gives each column its width. One that has none yet is fitted to its title and its first rows; it keeps that
+    /// width, but widens when later rows would be cut in it, until the dealer or a layout gives it a width of its own.
     void SizeColumns();
     bool ShowsFooter() const;
 
@@ -54,11 +56,15 @@ protected:
     QColor tint = QColor(0xEF, 0xF4, 0xF8);
 
 private:
+    /// What the texts of the sampled rows and the footer need, up to a limit; `numberRoom` is added to numbers.
+    int ContentWidth(int column, const QString& numberRoom) const;
+    bool IsFitted(const GridColumn& column) const;
     int RowPitch() const;
     void FollowFont();
     void PaintRow(CellPainter& painter, int position, const QList<int>& columns);
 
     GridFooter* const footer;
+    QHash<QString, int> fitted; ///< by field: the width that the grid itself gave
     int fontSize = 0;
     bool sizing = false;
     bool placing = false;
