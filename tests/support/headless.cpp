@@ -21,6 +21,8 @@ HeadlessApplication::HeadlessApplication(int& argc, char** argv)
     QFile screens(folder.filePath("screens.json"));
     screens.open(QIODevice::WriteOnly);
     screens.write(R"({"screens": [{"name": "desk", "x": 0, "y": 0, "width": 1366, "height": 768,
+                                   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+                                  {"name": "small", "x": 1366, "y": 0, "width": 1024, "height": 768,
                                    "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
     screens.close();
 

@@ -6,6 +6,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScreen>
 
 #include <array>
 
@@ -45,7 +46,9 @@ public:
             pgMain->AddPage(page.name, page.caption);
         lblNoneRights->setAlignment(Qt::AlignCenter);
         setLayout(Column({Grow(pgMain), Grow(lblNoneRights)}));
-        resize(1100, 600);
+        // A window of its own is bounded by the screen that the workbench stands on, frame included.
+        const QScreen* place = owner ? owner->screen() : screen();
+        resize(QSize(1100, 600).boundedTo(place->availableGeometry().size() - QSize(24, 48)));
         Connect(pgMain, &TPageControl::PageChanged, this, &TfrmSwaptionDealEx::pgMainChange);
     }
 

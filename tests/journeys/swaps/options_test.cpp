@@ -2,6 +2,7 @@
 #include "support/swap_screen_fixture.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTabWidget>
 #include <QWindow>
 
@@ -189,6 +190,18 @@ TEST_F(Options, OnlyThePageInFrontIsRefreshedAndNoNoticeReachesIt)
     Refresh();
     EXPECT_THAT(Listed(), ElementsAre("2"));
     EXPECT_TRUE(behind->DataSet()->IsEmpty());
+}
+
+TEST_F(Options, ItsWindowFitsTheSmallScreenThatTheWorkbenchStandsOn)
+{
+    QWidget* workbench = desk.frame.MainWindow();
+    workbench->setGeometry(QApplication::screens().at(1)->availableGeometry().adjusted(40, 40, -40, -40));
+    Open();
+    Settle();
+    const QRect room = workbench->screen()->availableGeometry();
+    EXPECT_EQ(container->screen(), workbench->screen());
+    EXPECT_TRUE(room.contains(container->frameGeometry())) << container->frameGeometry().width() << " in "
+                                                          << room.width();
 }
 
 TEST_F(Options, ItsDialogsStayAboveItAndHandTheWorkBackToIt)
