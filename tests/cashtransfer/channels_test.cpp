@@ -12,6 +12,7 @@
 #include <QXmlStreamReader>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -162,12 +163,19 @@ TEST_F(Channels, ABillIsNeverOneOfTheProgramsOwnFilesNorAnythingButAFile)
     WriteFile(desk.Path("attachmentsetup.ini"), "[UpLoadFile]\n");
     WriteFile(desk.Path("bills/证明.pdf"), "bill");
     QFile::link(desk.Path("derivdesk.key"), desk.Path("bills/回单.pdf"));
+    const auto hardLink = [&](const char* file, const char* name) {
+        ASSERT_EQ(link(QFile::encodeName(desk.Path(file)).constData(), QFile::encodeName(desk.Path(name)).constData()), 0);
+    };
+    hardLink("derivdesk.key", "bills/副本.pdf");
+    hardLink("attachmentsetup.ini", "bills/设置.txt");
     ASSERT_EQ(mkfifo(QFile::encodeName(desk.Path("pipe")).constData(), 0600), 0);
 
     const QString own = "是本系统的密钥或配置文件", irregular = "不是普通文件";
     const std::pair<QString, QString> refusals[] = {
         {desk.Path("derivdesk.key"), own},
         {desk.Path("bills/回单.pdf"), own},
+        {desk.Path("bills/副本.pdf"), own},
+        {desk.Path("bills/设置.txt"), own},
         {desk.Path("bills/../attachmentsetup.ini"), own},
         {desk.DatabasePath(), own},
         {desk.Path("desk.db.log"), own},

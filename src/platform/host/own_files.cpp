@@ -6,16 +6,23 @@
 #include "platform/host/secrets.h"
 #include "platform/host/session.h"
 
-#include <QFileInfo>
+#include <QDir>
+
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace {
 
-/// Empty for a file that is not there.
-QString Canonical(const QString& path)
+/// The file itself, whichever name or link leads to it; none for a file that is not there.
+std::optional<std::pair<dev_t, ino_t>> Identity(const QString& path)
 {
-    return QFileInfo(path).canonicalFilePath();
+    struct stat status = {};
+    if (stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return std::pair(status.st_dev, status.st_ino);
 }
 
 QStringList FilesOfHost()
@@ -28,6 +35,10 @@ QStringList FilesOfHost()
         files << host.database->Files();
     if (host.log)
         files << host.log->Files();
+    const QDir beside(ExecutableFolder());
+    // The name filter ignores case, as the settings' readers do.
+    for (const QString& settings : beside.entryList({"*.ini"}, QDir::Files | QDir::Hidden))
+        files << beside.filePath(settings);
     return files;
 }
 
@@ -35,11 +46,6 @@ QStringList FilesOfHost()
 
 bool IsOwnFile(const QString& path)
 {
-    const QString file = Canonical(path);
-    if (file.isEmpty())
-        return false;
-    if (const QFileInfo info(file);
-        info.suffix().compare("ini", Qt::CaseInsensitive) == 0 && info.path() == Canonical(ExecutableFolder()))
-        return true;
-    return std::ranges::any_of(FilesOfHost(), [&](const QString& own) { return Canonical(own) == file; });
+    const auto file = Identity(path);
+    return file && std::ranges::any_of(FilesOfHost(), [&](const QString& own) { return Identity(own) == file; });
 }

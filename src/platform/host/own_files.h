@@ -3,5 +3,5 @@
 #include <QString>
 
 /// Whether the file holds the program's own secrets or settings: the key of the stored passwords, an ini file beside
-/// the executable, the database or the log. A link to one of them counts as that file.
+/// the executable, the database or the log. Any link to one of them, hard or symbolic, counts as that file.
 bool IsOwnFile(const QString& path);
