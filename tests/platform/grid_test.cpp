@@ -1,6 +1,7 @@
 #include "grid_fixture.h"
 #include "platform/widgets/buttons.h"
 #include "platform/widgets/grid/bands.h"
+#include "platform/widgets/grid/cell_painter.h"
 #include "platform/widgets/grid/layout_button.h"
 
 namespace {
@@ -134,6 +135,55 @@ TEST_F(Grid, FitsColumnsToTheFirstRowsWidensThemOnlyForLongerTextsAndFollowsTheF
     grid->horizontalHeader()->resizeSection(column, toTitle);
     deals.Load(Deals(9000));
     EXPECT_EQ(grid->columnWidth(column), toTitle);
+}
+
+TEST_F(Grid, SumsTotalsOnlyWhereTheyAreSeenAndWidensForThemThere)
+{
+    int reads = 0;
+    deals.AddCalculatedField("en_fee", [&](const Record& row) { return ++reads, Value(row.Number("en_amount")); });
+    const Columns columns = {{"L_NO", "成交序号"},
+                             {"EN_FEE", "费用", display::Number("#,##0.00"), {}, {Footer::Kind::Sum, "#,##0.00"}}};
+    auto* pages = new QTabWidget;
+    pages->addTab(new QWidget, "其他");
+    pages->addTab(grid, "成交");
+    pages->setCurrentIndex(1);
+    window.layout()->addWidget(pages);
+    const auto totalIsWhole = [&] {
+        QFont bold = grid->font();
+        bold.setBold(true);
+        return grid->columnWidth(1) >= datagrid::CellWidth(QFontMetrics(bold), grid->FooterText("en_fee"));
+    };
+
+    const std::tuple<const char*, std::function<void()>, std::function<void()>> unseen[] = {
+        {"switched off", [&] { grid->SetFooterVisible(false); }, [&] { grid->SetFooterVisible(true); }},
+        {"behind another page", [&] { pages->setCurrentIndex(0); }, [&] { pages->setCurrentIndex(1); }},
+        {"in a window not shown", [&] { window.hide(); }, [&] { window.show(); }},
+    };
+    for (const auto& [how, hide, show] : unseen) {
+        deals.Load(Deals(3));
+        grid->SetColumns(columns);
+        hide();
+        reads = 0;
+        deals.Load(Deals(5000));
+        Settle();
+        // The sampled rows, and none for the total.
+        EXPECT_LT(reads, 500) << how;
+        const int toRows = grid->columnWidth(1);
+        reads = 0;
+        show();
+        Settle();
+        EXPECT_GE(reads, 5000) << how;
+        EXPECT_GT(grid->columnWidth(1), toRows) << how;
+        EXPECT_TRUE(totalIsWhole()) << how;
+    }
+
+    // Seen, a total is summed once for its width and its paint alike.
+    reads = 0;
+    deals.Load(Deals(20'000));
+    window.grab();
+    EXPECT_GE(reads, 20'000);
+    EXPECT_LT(reads, 20'500);
+    EXPECT_TRUE(totalIsWhole());
 }
 
 TEST_F(Grid, AStretchedLastColumnShrinksWithItsWindow)

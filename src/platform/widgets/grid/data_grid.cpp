@@ -151,6 +151,7 @@ void TDBGridEh::SetFooterVisible(bool visible)
 {
     footerOn = visible;
     Relayout();
+    FitFooter();
 }
 
 bool TDBGridEh::FooterVisible() const

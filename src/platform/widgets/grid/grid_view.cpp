@@ -111,6 +111,7 @@ void GridView::ShowColumns(const Columns& columns)
 void GridView::SizeColumns()
 {
     const QScopedValueRollback ours(sizing, true);
+    footerOwed = !FooterSeen();
     const bool hasRows = bool(gridModel->RowAt(0));
     for (int i = 0; i < gridModel->columnCount(); ++i) {
         const GridColumn& column = gridModel->GetColumns()[i];
@@ -139,6 +140,18 @@ bool GridView::ShowsFooter() const
     return footerOn && std::ranges::any_of(gridModel->GetColumns(), [](const GridColumn& column) {
                return column.IsVisible() && column.footer.kind != Footer::Kind::None;
            });
+}
+
+void GridView::FitFooter()
+{
+    if (footerOwed && FooterSeen())
+        SizeColumns();
+}
+
+/// A total is summed over all rows, so it is only worth its width where it will be painted.
+bool GridView::FooterSeen() const
+{
+    return isVisible() && ShowsFooter();
 }
 
 int GridView::RowsInView() const
@@ -210,6 +223,12 @@ void GridView::PaintRow(CellPainter& painter, int position, const QList<int>& co
                         palette().color(QPalette::Active, QPalette::Highlight).darker(140));
 }
 
+void GridView::showEvent(QShowEvent* event)
+{
+    QTableView::showEvent(event);
+    FitFooter();
+}
+
 void GridView::changeEvent(QEvent* event)
 {
     QTableView::changeEvent(event);
@@ -241,7 +260,7 @@ int GridView::ContentWidth(int column, const QString& numberRoom) const
     const QFontMetrics plain = fontMetrics();
     const QFontMetrics bold(boldFont);
 
-    int width = CellWidth(bold, gridModel->FooterAt(column).text);
+    int width = definition.IsVisible() && FooterSeen() ? CellWidth(bold, gridModel->FooterAt(column).text) : 0;
     const int count = gridModel->rowCount();
     const int samples = std::min(count, sampledRows);
     for (int i = 0; i < samples; ++i) {

@@ -35,9 +35,13 @@ protected:
     void ShowColumns(const Columns& columns);
 
     /// Gives each column its width. One that has none yet is fitted to its title and its first rows; it keeps that
-    /// width, but widens when later rows would be cut in it, until the dealer or a layout gives it a width of its own.
+    /// width, but widens when later rows, or its total once that is seen, would be cut in it, until the dealer or a
+    /// layout gives it a width of its own.
     void SizeColumns();
     bool ShowsFooter() const;
+
+    /// Widens the fitted columns whose totals would be cut, when the last sizing left out totals that are seen now.
+    void FitFooter();
 
     /// What the column widths are proportional to.
     int FontSize() const { return fontSize; }
@@ -45,6 +49,7 @@ protected:
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     int sizeHintForColumn(int column) const override;
@@ -56,9 +61,11 @@ protected:
     QColor tint = QColor(0xEF, 0xF4, 0xF8);
 
 private:
-    /// What the texts of the sampled rows and the footer need, up to a limit; `numberRoom` is added to numbers.
+    /// What the texts of the sampled rows and the footer, when it is seen, need, up to a limit; `numberRoom` is
+    /// added to numbers.
     int ContentWidth(int column, const QString& numberRoom) const;
     bool IsFitted(const GridColumn& column) const;
+    bool FooterSeen() const;
     int RowPitch() const;
     void FollowFont();
     void PaintRow(CellPainter& painter, int position, const QList<int>& columns);
@@ -68,6 +75,7 @@ private:
     int fontSize = 0;
     bool sizing = false;
     bool placing = false;
+    bool footerOwed = false; ///< the widths were given while the footer was not seen
 };
 
 } // namespace datagrid
