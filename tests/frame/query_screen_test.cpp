@@ -221,6 +221,54 @@ TEST_F(QueryScreen, APageWithAShiftedRowIsNeverShown)
     }
 }
 
+// A page holds each row to the statement's own columns: the data set keeps those it declares, in their order, and
+// leaves the rest of its fields empty.
+TEST_F(QueryScreen, APageFillsTheFieldsThatItsDataSetDeclares)
+{
+    const QString all = "select l_no, vc_name, c_side, l_no * 2 twice from tsample where l_no <= 3 order by l_no";
+    const QString two = "select l_no, vc_name from tsample where l_no <= 3 order by l_no";
+    struct Case
+    {
+        QString sql;
+        QString name; ///< of row 2
+        QString rows; ///< or the failure
+    };
+    for (const auto& [sql, name, rows] : {
+             Case{all, "row 2", "1,row 1,B|2,row 2,S|3,row 3,B"},
+             Case{two, "row 2", "1,row 1,null|2,row 2,null|3,row 3,null"},
+             Case{two, "A|B", "读取数据失败：第2行有3个值，应有2个"}, // as many values as the data set has fields
+             Case{all, "A|B", "读取数据失败：第2行有5个值，应有4个"},
+             Case{"delete from tsample", "row 2", "读取数据失败：语句不是查询，无法分批读取"},
+         }) {
+        desk.Execute(Sql("update tsample set vc_name = {} where l_no = 2", name));
+        TVxDataSet dataSet;
+        dataSet.DeclareFields({{"L_NO", FieldType::Integer}, {"VC_NAME"}, {"C_SIDE"}});
+        TBaseExecuteSQL fetcher;
+        fetcher.SetSQL(sql);
+        QString loaded;
+        try {
+            EXPECT_TRUE(fetcher.FetchRows(dataSet, 0, 10)) << sql.toStdString();
+            QStringList texts;
+            for (const Record& row : dataSet) {
+                QStringList values;
+                for (const FieldDef& field : dataSet.Fields())
+                    values << (row[field.name].IsNull() ? "null" : row.String(field.name));
+                texts << values.join(u',');
+            }
+            loaded = texts.join(u'|');
+        } catch (const Error& error) {
+            loaded = error.Message();
+            EXPECT_FALSE(dataSet.Active());
+            EXPECT_EQ(fetcher.FetchedRows(), 0);
+        }
+        EXPECT_THAT(loaded, Contains(rows)) << sql.toStdString() << " " << name.toStdString();
+    }
+    TVxDataSet bare;
+    TBaseExecuteSQL fetcher;
+    fetcher.SetSQL(two);
+    EXPECT_THAT([&] { fetcher.FetchRows(bare, 0, 10); }, Raises("读取数据失败：数据集没有可填的字段"));
+}
+
 TEST_F(QueryScreen, OnlyThePageInFrontRefreshesItself)
 {
     desk.SetParameter(param::AutoRefreshAllowed, "1");

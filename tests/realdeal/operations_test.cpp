@@ -161,6 +161,25 @@ TEST_F(Operations, ABatchGoesOnAfterTheServerRefusesADeal)
                  "<vc_deal_no>D2</vc_deal_no><l_confirm_no>2</l_confirm_no><c_warningrisk_mode>0<"));
 }
 
+TEST_F(Operations, AnImportedDealAtNoPriceIsNotBooked)
+{
+    AddBond(1, "2", MatchedTo(7) + FieldValues{{"en_first_net_price", 0}});
+    AddOptionInstruction(9);
+    AddOption(1, "1", MatchedTo(9) + FieldValues{{"en_fee_price", -0.0001}});
+    for (const auto& [product, deals, refusal] : {
+             std::tuple{&BondForward(), Bonds(), "成交价格必须大于0"},
+             std::tuple{&RateOption(), Options(), "期权价格必须大于0"},
+         }) {
+        desk.Answer(true);
+        Run(*product, deals, &DealOperation::DoDealProcess);
+        EXPECT_THAT(desk.LastMessage(), Contains("成交回报处理失败：")) << refusal;
+        EXPECT_THAT(desk.LastMessage(), Contains(refusal));
+    }
+    EXPECT_EQ(Dealt(), 0);
+    EXPECT_THAT(Values("select c_status from tbankrealdeal union all select c_deal_status from tswaptionreceipt"),
+                ElementsAre("2", "1"));
+}
+
 TEST_F(Operations, ADealThatThePacketRefusesFailsAloneAndIsNeverSent)
 {
     AddBond(1, "2", MatchedTo(7) + FieldValues{{"vc_deal_no", "<b>1"}});

@@ -78,6 +78,6 @@ private:
     {
         return {{"c_option_type", "3"},     {"c_entrust_direction", "1f"}, {"vc_inter_code", known::CapFloor},
                 {"en_balance", 10'000'000}, {"en_price", 0.032},           {"vc_option_time", "6M"},
-                {"c_rate_type", "4"},       {"l_begin_date", today}};
+                {"c_rate_type", "4"},       {"l_begin_date", today},       {"en_fee_price", 0.0012}};
     }
 };

@@ -176,6 +176,26 @@ TEST_F(DealEntry, AnOptionIsBookedForWhatImportedDealsHaveLeft)
     EXPECT_EQ(Progress(1), "2 10000000");
 }
 
+TEST_F(DealEntry, NothingIsBookedAtNoPrice)
+{
+    AddProfitSwap(desk, {.number = 1});
+    AddCapFloor(desk, {.number = 2});
+    desk.Execute("update tinstructionstock set en_price1 = 0 where l_daily_instruction_no = 1");
+    desk.Execute("update tinstructionswaption set en_fee_price = -0.0001");
+    for (const auto& [function, number, refusal] : {
+             std::tuple{"ProfitSwapdealInstr", 1, "标的[900301CW]的价格必须大于0"},
+             std::tuple{"SwaptionSxdealInstr", 2, "期权价格必须大于0"},
+         }) {
+        desk.OnDialog([](QDialog& dialog) {
+            Click(&dialog, "btnOk");
+            Click(&dialog, "btnCancel");
+        });
+        EXPECT_EQ(Open(function, "3", number), 0);
+        EXPECT_EQ(desk.LastMessage(), QString("成交确认失败。失败原因：") + refusal);
+        EXPECT_EQ(Progress(number), pending);
+    }
+}
+
 TEST_F(DealEntry, AnExerciseDeliversTheSwapAndIsRolledBackBeforeItsOption)
 {
     const auto option = [&] {

@@ -19,13 +19,23 @@
 #include <QStatusBar>
 
 namespace workbench {
+namespace {
+
+/// The operator who logged in: number and name.
+QString OperatorText()
+{
+    return Text("{} {}", vxGetOperatorNo(), vxGetOperatorName(vxGetOperatorNo())).trimmed();
+}
+
+} // namespace
 
 MainWindow::MainWindow(Workbench& bench)
     : area(new ScreenArea),
       noticePane(new NoticePane(bench.GetNotices(), std::bind_front(&MainWindow::PostToScreens, this)))
 {
     setObjectName("frmWorkbench");
-    setWindowTitle("银行间衍生品交易台");
+    // Two desks side by side, each for its own dealer, are told apart by this.
+    setWindowTitle("银行间衍生品交易台 - " + OperatorText());
     setCentralWidget(area);
     resize(1366, 740);
 
@@ -119,7 +129,7 @@ void MainWindow::BuildStatusBar()
         label->setContentsMargins(8, 0, 8, 0);
         statusBar()->addPermanentWidget(label);
     };
-    show("lblOperator", Text("操作员: {} {}", vxGetOperatorNo(), vxGetOperatorName(vxGetOperatorNo())));
+    show("lblOperator", "操作员: " + OperatorText());
     show("lblBusinessDate", "业务日期: " + GetFormatedDate(vxGetInitDate()));
     show("lblDatabase", "数据库: " + vxGetDbName());
 }

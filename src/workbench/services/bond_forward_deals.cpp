@@ -90,6 +90,7 @@ Record EnterDeal(const ServiceCall& call)
     const double quantity = request.Number("l_deal_amount");
     if (quantity <= 0)
         throw Refusal("成交数量必须大于0");
+    RequirePrice(request.Number("en_first_net_price"));
 
     InstructionRow row{request.Integer("l_date"), request.Integer("l_daily_instruction_no"),
                        request.Integer("l_index_daily_modify")};
@@ -135,6 +136,7 @@ Record AcceptImportedDeal(const ServiceCall& call)
                             .value(0);
     if (!deal)
         throw Refusal(Text("没有编号为[{}]的待处理成交", dealNo));
+    RequirePrice(deal.Number("en_first_net_price"));
     call.db.Execute(Sql("update tbankrealdeal set c_status = '3', l_operator_no = {}, l_stock_serial_no = {} where {}",
                         call.request.Integer("l_operator_no"),
                         RowOfDeal(call, deal.Integer("l_date"), deal).stockSerialNo, KeyOf(deal)));

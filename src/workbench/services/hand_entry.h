@@ -27,6 +27,9 @@ struct HandEntry
     double BalanceLeft() const;
 };
 
+/// What an option deal is struck at, as a part of its notional.
+constexpr auto optionPrice = "期权价格";
+
 /// The condition that selects this version of an instruction, in any of its tables.
 RawSql VersionOf(const InstructionRow& instruction);
 

@@ -77,4 +77,10 @@ void RequireRoom(const ServiceCall& call, const InstructionRow& row, double quan
         throw Refusal(Text("数量超出指令[{}]的剩余数量({}张)", row.number, live.Number("l_left")));
 }
 
+void RequirePrice(double value, const QString& price)
+{
+    if (FLessEqual(value, 0))
+        throw Refusal(price + "必须大于0");
+}
+
 } // namespace workbench

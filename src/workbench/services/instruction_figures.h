@@ -32,4 +32,7 @@ void AddToFigures(const ServiceCall& call, const InstructionRow& row, const Figu
 /// Refuses unless that version is live and the row has this much left to entrust.
 void RequireRoom(const ServiceCall& call, const InstructionRow& row, double quantity);
 
+/// Refuses a deal at 0 or less, which would book a position worth nothing. `price` names it to the dealer.
+void RequirePrice(double value, const QString& price = "成交价格");
+
 } // namespace workbench

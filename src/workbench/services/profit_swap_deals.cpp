@@ -50,6 +50,9 @@ qint64 DaysUntil(int date)
 
 void Book(const HandEntry& entry, const Record& terms)
 {
+    for (const Record& asset : entry.call.All(
+             Sql("select vc_inter_code, en_price1 from tinstructionstock where {}", VersionOf(entry.instruction))))
+        RequirePrice(asset.Number("en_price1"), Text("标的[{}]的价格", asset.String("vc_inter_code")));
     entry.Insert("tfimprofitswap", "TRS", terms,
                  {{"c_status", running},
                   {"l_first_end_date", terms["l_end_date"]},

@@ -32,6 +32,7 @@ ServiceReply BookDeal(const ServiceCall& call)
     const Record deal = DealInStatus(call, "1");
     if (!deal)
         throw Refusal(Text("没有编号为[{}]的待处理成交", call.request.String("vc_deal_no")));
+    RequirePrice(deal.Number("en_fee_price"), optionPrice);
     call.db.Execute(Sql("update tswaptionreceipt set c_deal_status = '2', l_operator_no = {} where {}",
                         call.request.Integer("l_operator_no"), RequestedDeal(call)));
     Count(call, deal, 1);

@@ -18,6 +18,7 @@ RawSql KeyOf(const Record& option)
 void Book(const HandEntry& entry, const Record& terms)
 {
     const ServiceCall& call = entry.call;
+    RequirePrice(terms.Number("en_fee_price"), optionPrice);
     const double notional = entry.BalanceLeft();
     const double ordered = terms.Number("en_balance");
     entry.Insert("tswaptionreceipt", "IRO", terms,

@@ -143,6 +143,18 @@ TEST_F(Confirmation, ARefusalDoesNotMakeTheDealersPriceTheLimit)
     EXPECT_THAT(desk.Messages(), ElementsAre(Contains("不得大于指令限量"), "标准债券远期确认操作成功！"));
 }
 
+// The screen lets a cleared price through; the server is the one to refuse it.
+TEST_F(Confirmation, NoDealIsBookedAtNoPrice)
+{
+    desk.AddInstruction({.number = 7});
+    Open();
+    Confirm(7, 1000, "");
+    EXPECT_THAT(desk.LastMessage(), Contains("标准债券远期确认失败:"));
+    EXPECT_THAT(desk.LastMessage(), Contains("成交价格必须大于0"));
+    EXPECT_EQ(desk.Fetch("select count(*) from tbankrealdeal"), 0);
+    EXPECT_EQ(Cell(7, "l_left_amount"), "1,000");
+}
+
 TEST_F(Confirmation, NoticesWhatChangedSinceTheInstructionWasTaken)
 {
     desk.AddInstruction({.number = 7});

@@ -30,6 +30,7 @@ protected:
 TEST_F(WorkbenchWindow, OpensEachScreenOfTheModuleOnceAndClosesThemWithItself)
 {
     EXPECT_EQ(TextOf(&window, "lblOperator"), "操作员: 1001 林晓舟");
+    EXPECT_EQ(window.windowTitle(), "银行间衍生品交易台 - 1001 林晓舟");
     EXPECT_EQ(TextOf(&window, "lblBusinessDate"), "业务日期: 2026-03-11");
 
     QList<QPointer<QWidget>> opened;

@@ -24,12 +24,17 @@ Value Typed(const QString& text, const FieldDef& field, int row)
 
 /// Rows end with "&", and their values are joined by "|"; neither is escaped. A value that holds one splits its row
 /// or shifts the values after it, and so does every part of a split row. A page is therefore taken whole or refused:
-/// for a row of the wrong size, for a number field that holds something else, and for more rows than were asked for.
-/// A split whose parts all look right is still possible on a page that is not full, in a list of one text column or
-/// where a value holds both characters; the reply cannot tell it.
-Rows ParseRows(QStringView data, QList<FieldDef> fields, int from, int to)
+/// for a row that has not one value for each of the statement's columns, for a number field that holds something
+/// else, and for more rows than were asked for. A split whose parts all look right is still possible on a page that
+/// is not full, in a list of one text column or where a value holds both characters; the reply cannot tell it.
+///
+/// The data set may declare fewer fields than the statement selects, or more: the values after its fields are
+/// dropped, and its fields after the values stay empty.
+Rows ParseRows(QStringView data, QList<FieldDef> fields, int columns, int from, int to)
 {
     fields.removeIf([](const FieldDef& field) { return field.calculated; });
+    if (fields.isEmpty())
+        throw PageFailure("数据集没有可填的字段");
     QStringList names;
     for (const FieldDef& field : fields)
         names << field.name;
@@ -43,11 +48,14 @@ Rows ParseRows(QStringView data, QList<FieldDef> fields, int from, int to)
     for (int line = 0; line < lines.size(); ++line) {
         const int row = from + line + 1;
         const QList<QStringView> values = lines[line].split(u'|');
-        if (values.size() != fields.size())
-            throw PageFailure(
-                Text("第{}行有{}个值，应有{}个（数据中可能含有“|”或“&”）", row, values.size(), fields.size()));
-        for (int column = 0; column < fields.size(); ++column)
-            rows.AddValue(Typed(values[column].toString(), fields[column], row));
+        if (values.size() != columns)
+            throw PageFailure(Text("第{}行有{}个值，应有{}个（数据中可能含有“|”或“&”）", row, values.size(), columns));
+        for (int column = 0; column < fields.size(); ++column) {
+            if (column < columns)
+                rows.AddValue(Typed(values[column].toString(), fields[column], row));
+            else
+                rows.AddNull();
+        }
     }
     return rows;
 }
@@ -67,11 +75,14 @@ bool TBaseExecuteSQL::FetchRows(TVxDataSet& dataSet, int from, int to)
         fetchedRows = to;
         return false;
     }
+    // Without a select list there is no page to ask for, nor a size to hold its rows to.
+    if (columnCount < 1)
+        throw PageFailure("语句不是查询，无法分批读取");
     const ServiceReply reply = CallService("svc_executesql", BuildPageSQL(from, to));
     if (reply.result != 0)
         throw PageFailure(reply.ErrMsg());
 
-    Rows rows = ParseRows(reply.Packet().String("Data"), dataSet.Fields(), from, to);
+    Rows rows = ParseRows(reply.Packet().String("Data"), dataSet.Fields(), columnCount, from, to);
     // The page's own size tells, since a filter may hide rows of the data set.
     const bool endReached = rows.Count() < to - from;
     fetchedRows = to;

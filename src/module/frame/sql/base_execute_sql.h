@@ -3,7 +3,7 @@
 #include "platform/data/data_set.h"
 
 /// Reads one select, a page at a time, through the server's SQL service into a data set whose fields are declared
-/// in the order of the select list.
+/// in the order of the select list. Only the fields that the select fills are filled.
 ///
 /// The fetches answer whether the end was reached. One that fails raises and changes nothing, so it can be repeated.
 /// The service escapes nothing, so a "|" or "&" in a value shifts the rest of its row; a page that shows it fails.
