@@ -2,7 +2,6 @@
 
 #include <QPointer>
 
-#include <concepts>
 #include <utility>
 
 class QDialog;
@@ -76,8 +75,8 @@ public:
     explicit WatchedPtr(Widget* widget) : widget(widget) {}
     WatchedPtr(WatchedPtr&& other) noexcept : widget(other.release()) {}
 
+    /// From a pointer to a derived widget.
     template <class Other>
-        requires std::convertible_to<Other*, Widget*>
     WatchedPtr(WatchedPtr<Other>&& other) noexcept : widget(other.release())
     {
     }

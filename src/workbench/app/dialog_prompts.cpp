@@ -65,8 +65,8 @@ bool DialogPrompts::Show(const Prompt& prompt)
     const BoxStyle style = StyleOf(prompt.kind);
     // The module ends its lines in all three ways.
     const QString text = QString(prompt.text).replace("\r\n", "\n").replace(u'\r', u'\n');
-    const auto box = NewDialog<QMessageBox>(style.icon, prompt.caption.isEmpty() ? style.caption : prompt.caption,
-                                            text, style.accept | style.reject, Owner());
+    const auto box = NewDialog<QMessageBox>(style.icon, prompt.caption.isEmpty() ? style.caption : prompt.caption, text,
+                                            style.accept | style.reject, Owner());
     box->setTextFormat(Qt::PlainText);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse);
     box->setDefaultButton(prompt.defaultButton == 2 && style.reject ? style.reject : style.accept);

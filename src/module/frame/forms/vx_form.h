@@ -33,8 +33,8 @@ public:
     /// The second phase: zoom, skin, FormCreate and the tab order.
     void FinishCreation();
 
-    /// Shows it and waits; true when it was closed with accept(). False also when it was deleted while it was open, with
-    /// the window that it belongs to: then nothing of it may be touched.
+    /// Shows it and waits; true when it was closed with accept(). False also when it was deleted while it was open,
+    /// with the window that it belongs to: then nothing of it may be touched.
     bool ShowModal();
 
     /// Whether it is shown and enabled, and, where the host runs its frame, part of the window in front.
