@@ -49,6 +49,12 @@ protected:
         closing.open();
         Settle();
         EXPECT_FALSE(opened) << closing.name;
+
+        // The desk goes on: the screen opens afresh.
+        screen = desk.OpenScreen(closing.exportName);
+        EXPECT_TRUE(screen) << closing.name;
+        Screenshot(desk.frame.MainWindow(), QString("closed_under_dialog_") + closing.name);
+        delete screen;
     }
 };
 
