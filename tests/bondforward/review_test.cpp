@@ -50,7 +50,7 @@ protected:
         return statuses;
     }
 
-    std::unique_ptr<TfrmCDBTrade> form;
+    WatchedPtr<TfrmCDBTrade> form;
 };
 
 TEST_F(Switches, AConfirmationIsStoredRejectedPassedAndRolledBack)

@@ -21,8 +21,8 @@ template <class Base>
 class Sample : public Base
 {
 public:
-    explicit Sample(QStringList& calls, TVXForm::Style style = TVXForm::Style::Dialog)
-        : Base(nullptr, "frmSample", "@JG@查询", style), calls(calls)
+    explicit Sample(QStringList& calls, TVXForm::Style style = TVXForm::Style::Dialog, QWidget* owner = nullptr)
+        : Base(owner, "frmSample", "@JG@查询", style), calls(calls)
     {
         pages->AddPage("page", "@ZH@明细", Row({grid}));
         AddMenuItem(new QMenu(this), "miFund", "按@JJ@");
@@ -144,6 +144,29 @@ TEST_F(BaseForms, ATopDialogBelongsToTheOneThatItWasOpenedFrom)
     qputenv("G_HANDLE", "x");
     EXPECT_THROW(outer->ShowModal(), Error);
     EXPECT_EQ(qEnvironmentVariable("G_HANDLE"), "x");
+}
+
+TEST_F(BaseForms, ADialogGoesWithTheScreenThatIsClosedUnderIt)
+{
+    const auto closeUnder = [&](auto dialog, QPointer<QWidget> screen) {
+        desk.OnDialog([&](QDialog& shown) {
+            EXPECT_EQ(shown.parentWidget(), screen.get());
+            screen->close();
+            Settle();
+        });
+        EXPECT_FALSE(dialog->ShowModal());
+        EXPECT_FALSE(screen || dialog);
+    };
+    const auto newScreen = [&] {
+        QWidget* screen = OpenScreen<Window>(calls, TVXForm::Style::Normal);
+        Activate(screen);
+        return screen;
+    };
+    QWidget* screen = newScreen();
+    closeUnder(CreateForm<Window>(calls, TVXForm::Style::Dialog, screen), screen);
+    // One that stays above the window in front.
+    screen = newScreen();
+    closeUnder(CreateForm<TopDialog>(calls), screen);
 }
 
 TEST_F(BaseForms, ADialogThatClosesItselfWhileShowingNeverAppears)

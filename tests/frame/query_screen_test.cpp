@@ -350,6 +350,35 @@ TEST_F(QueryScreen, ExportsEachGroupIntoTheInstallationsFolder)
                 ElementsAre("9|样例.txt导出|1001导出了样例.txt,查询条件:,导出时间:2026-03-11 10:00:03,数据量:3"));
 }
 
+/// Closed under its dialogs, in a window of its own and in the host's frame; a dialog that outlives it is confirmed.
+TEST_F(QueryScreen, LeavesItsViewAloneWhenItIsClosedUnderADialog)
+{
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"query", [this] { Choose("btnQuery"); }},
+        {"general query", [this] { Find<QAction>(screen.get(), "mnuGeneralQuery")->trigger(); }},
+    };
+    for (const bool inFrame : {false, true}) {
+        for (const auto& [name, open] : cases) {
+            Reopen();
+            const QPointer<QWidget> closing = screen.get();
+            closing->setAttribute(Qt::WA_DeleteOnClose);
+            if (inFrame)
+                AddMdiChild(closing);
+            Activate(closing);
+            Wait(3);
+            desk.OnDialog([&](QDialog& dialog) {
+                const QPointer<QDialog> alive = &dialog;
+                closing->close();
+                Settle();
+                if (alive)
+                    Click(alive, "btnOk");
+            });
+            open();
+            EXPECT_FALSE(closing) << name << inFrame;
+        }
+    }
+}
+
 TEST_F(QueryScreen, TheGeneralQueryNestsConditions)
 {
     desk.Execute("delete from tqueryfieldvalue");

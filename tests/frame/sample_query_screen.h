@@ -118,5 +118,5 @@ protected:
         Choose("btnRefresh");
     }
 
-    std::unique_ptr<SampleQueryScreen> screen;
+    WatchedPtr<SampleQueryScreen> screen;
 };

@@ -256,5 +256,34 @@ TEST_F(Printing, APaperOfTheReportsOwnSurvivesThePrintersDialog)
     EXPECT_EQ(std::tuple(page.paperSize, page.pageWidth, page.pageHeight), std::tuple(256, 900, 500));
 }
 
+/// A grid's dialogs, each open when the window of the grid is closed under it; some are opened from a first dialog.
+TEST_F(DeskTest, TheGridsDialogsGoWithItsWindow)
+{
+    const std::tuple<const char*, const char*, std::function<void(TZTGrid&)>> cases[] = {
+        {"preview", nullptr, [](TZTGrid& grid) { grid.Printing().PrintPreview(); }},
+        {"page setup", nullptr, [](TZTGrid& grid) { grid.Printing().PageSetup(); }},
+        {"page setup of the preview", "btnPageSetup", [](TZTGrid& grid) { grid.Printing().PrintPreview(); }},
+        {"cell format", nullptr, [](TZTGrid& grid) { grid.ShowCellPropDialog(); }},
+        {"row", nullptr, [](TZTGrid& grid) { grid.ShowRowInfoDialog(1); }},
+    };
+    for (const auto& [name, opener, open] : cases) {
+        const QPointer<TZTGrid> window = new TZTGrid;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->Model().Load(Sheet(3, 3));
+        window->Model().sheet.pageInfo.common =
+            DefaultPageInfo(DeviceMetrics::Measure(), PrinterPageSize(DeviceMetrics::Measure()));
+        window->show();
+        Activate(window);
+        if (opener)
+            desk.OnDialog([opener](QDialog& first) { Click(&first, opener); });
+        desk.OnDialog([&](QDialog&) {
+            window->close();
+            Settle();
+        });
+        open(*window);
+        EXPECT_FALSE(window) << name;
+    }
+}
+
 } // namespace
 } // namespace reportgrid

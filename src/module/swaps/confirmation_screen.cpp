@@ -198,7 +198,8 @@ void ConfirmationScreen::dsDealInfoDataChange()
 void ConfirmationScreen::btnQueryClick()
 {
     QString result = query.conditions;
-    if (product.showQueryDialog(result, {.title = product.Title(), .callerFormName = objectName()}, {}) != 1)
+    const QPointer alive(this);
+    if (product.showQueryDialog(result, {.title = product.Title(), .callerFormName = objectName()}, {}) != 1 || !alive)
         return;
     query = QueryDialogResult::Parse(result);
     ConditionsChosen(query.conditions);
@@ -232,14 +233,16 @@ void ConfirmationScreen::btnConfirmClick()
 void ConfirmationScreen::dbgdInstrDblClick()
 {
     const TTimer::Hold hold(pnlTimer->Timer());
-    if (CurrentInstruction() && !query.history && OpenDealEntry(product.entry, library, CurrentInstruction()))
+    const QPointer alive(this);
+    if (CurrentInstruction() && !query.history && OpenDealEntry(product.entry, library, CurrentInstruction()) && alive)
         RefreshInstrInfo();
 }
 
 void ConfirmationScreen::vxbtbtnRollBackClick()
 {
     const Record deal = qryDealInfo.Current();
-    if (deal && product.rollback.isOffered(deal, query.history) && product.rollback.run(deal))
+    const QPointer alive(this);
+    if (deal && product.rollback.isOffered(deal, query.history) && product.rollback.run(deal) && alive)
         RefreshInstrInfo();
 }
 

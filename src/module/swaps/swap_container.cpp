@@ -17,13 +17,13 @@ QString Caption(Mode mode)
     return mode == Mode::ProfitSwap ? "收益互换业务确认" : "利率互换业务确认";
 }
 
-std::unique_ptr<ConfirmationScreen> CreateScreen(Mode mode, QWidget* owner)
+WatchedPtr<ConfirmationScreen> CreateScreen(Mode mode, QWidget* owner)
 {
     if (mode == Mode::RateSwap)
         return CreateForm<TfrmSwapDeal>(owner);
     if (mode == Mode::ProfitSwap)
         return CreateForm<TfrmProfitSwapDeal>(owner);
-    return nullptr;
+    return {};
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QPointer>
+
+#include <utility>
 
 class QDialog;
 class QWidget;
@@ -56,5 +58,52 @@ inline constexpr const char* topDialogVariable = "G_HANDLE";
 QWidget* DialogOwner();
 
 /// Shows the dialog modally, then hands the work back to the window that it belongs to: the window system does not
-/// always do that, and a screen in a window of its own would be left behind the main window.
+/// always do that, and a screen in a window of its own would be left behind the main window. Rejected when the dialog
+/// was deleted while it was open, with the window that it belongs to; the dialog is not touched after it has closed.
 int ExecAbove(QDialog& dialog);
+
+/// Owns a widget made with new, as a unique_ptr would, but gives way to the widget's parent. A window may close and be
+/// deleted while one of its dialogs is open, from inside the dialog's event loop (a message, the library unloading, a
+/// screen that closes itself): it then takes the dialog with it, and this has nothing left to delete. So a dialog that
+/// has a parent is never made on the stack nor held by a unique_ptr, and whoever reads it after it was shown asks first
+/// whether it is still there.
+template <class Widget>
+class WatchedPtr
+{
+public:
+    WatchedPtr() = default;
+    explicit WatchedPtr(Widget* widget) : widget(widget) {}
+    WatchedPtr(WatchedPtr&& other) noexcept : widget(other.release()) {}
+
+    /// From a pointer to a derived widget.
+    template <class Other>
+    WatchedPtr(WatchedPtr<Other>&& other) noexcept : widget(other.release())
+    {
+    }
+
+    WatchedPtr& operator=(WatchedPtr&& other) noexcept
+    {
+        reset(other.release());
+        return *this;
+    }
+
+    ~WatchedPtr() { reset(); }
+
+    Widget* get() const { return widget.data(); }
+    Widget* operator->() const { return widget.data(); }
+    Widget& operator*() const { return *widget; }
+    explicit operator bool() const { return !widget.isNull(); }
+
+    Widget* release() { return std::exchange(widget, nullptr).data(); }
+    void reset(Widget* other = nullptr) { delete std::exchange(widget, other).data(); }
+
+private:
+    QPointer<Widget> widget;
+};
+
+/// A modal dialog, which its parent may take along while it is open: `ExecAbove(*NewDialog<ColumnChooser>(grid))`.
+template <class Dialog, class... Arguments>
+WatchedPtr<Dialog> NewDialog(Arguments&&... arguments)
+{
+    return WatchedPtr<Dialog>(new Dialog(std::forward<Arguments>(arguments)...));
+}

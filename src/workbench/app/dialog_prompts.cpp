@@ -8,25 +8,14 @@
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPointer>
 #include <QRegularExpression>
-#include <QScopeGuard>
 
 namespace workbench {
 namespace {
 
-/// A screen in a window of its own may be closed and deleted meanwhile, and take its dialogs with it; so these are
-/// made with new and watched.
 QWidget* Owner()
 {
     return QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
-}
-
-/// Deletes the dialog at the end of the scope, unless its owner already has.
-template <class Dialog>
-auto Deleting(const QPointer<Dialog>& dialog)
-{
-    return qScopeGuard([dialog] { delete dialog.data(); });
 }
 
 /// A question may come in the middle of work that shows the wait cursor.
@@ -76,9 +65,8 @@ bool DialogPrompts::Show(const Prompt& prompt)
     const BoxStyle style = StyleOf(prompt.kind);
     // The module ends its lines in all three ways.
     const QString text = QString(prompt.text).replace("\r\n", "\n").replace(u'\r', u'\n');
-    const QPointer box = new QMessageBox(style.icon, prompt.caption.isEmpty() ? style.caption : prompt.caption, text,
-                                         style.accept | style.reject, Owner());
-    const auto end = Deleting(box);
+    const auto box = NewDialog<QMessageBox>(style.icon, prompt.caption.isEmpty() ? style.caption : prompt.caption, text,
+                                            style.accept | style.reject, Owner());
     box->setTextFormat(Qt::PlainText);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse);
     box->setDefaultButton(prompt.defaultButton == 2 && style.reject ? style.reject : style.accept);
@@ -89,39 +77,46 @@ bool DialogPrompts::Show(const Prompt& prompt)
 
 std::optional<QString> DialogPrompts::AskText(const QString& caption, const QString& label, const QString& text)
 {
-    bool accepted = false;
-    const QString answer = QInputDialog::getText(Owner(), caption, label, QLineEdit::Normal, text, &accepted);
-    return accepted ? std::optional(answer) : std::nullopt;
+    const auto dialog = NewDialog<QInputDialog>(Owner());
+    dialog->setWindowTitle(caption);
+    dialog->setInputMode(QInputDialog::TextInput);
+    dialog->setLabelText(label);
+    dialog->setTextValue(text);
+    if (ExecAbove(*dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return dialog->textValue();
 }
 
 std::optional<QString> DialogPrompts::AskSaveFile(const QString& proposal, const QString& filter)
 {
-    const QPointer dialog = new QFileDialog(Owner(), {}, proposal, filter);
-    const auto end = Deleting(dialog);
+    const auto dialog = NewDialog<QFileDialog>(Owner(), QString(), proposal, filter);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     // The dialog adds the extension itself, so it asks about overwriting the file that will really be written.
     dialog->setDefaultSuffix(SuffixOf(dialog->selectedNameFilter()));
-    QObject::connect(dialog, &QFileDialog::filterSelected, dialog,
-                     [dialog = dialog.data()](const QString& chosen) { dialog->setDefaultSuffix(SuffixOf(chosen)); });
+    QObject::connect(dialog.get(), &QFileDialog::filterSelected, dialog.get(),
+                     [dialog = dialog.get()](const QString& chosen) { dialog->setDefaultSuffix(SuffixOf(chosen)); });
 
     const ArrowCursor arrow;
-    if (ExecAbove(*dialog) != QDialog::Accepted || !dialog)
+    if (ExecAbove(*dialog) != QDialog::Accepted)
         return std::nullopt;
     return dialog->selectedFiles().value(0);
 }
 
 std::optional<QColor> DialogPrompts::AskColor(const QColor& initial)
 {
-    const QColor color = QColorDialog::getColor(initial, Owner());
-    return color.isValid() ? std::optional(color) : std::nullopt;
+    const auto dialog = NewDialog<QColorDialog>(initial, Owner());
+    if (ExecAbove(*dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return dialog->selectedColor();
 }
 
 std::optional<QFont> DialogPrompts::AskFont(const QFont& initial)
 {
-    bool accepted = false;
-    const QFont font = QFontDialog::getFont(&accepted, initial, Owner());
-    return accepted ? std::optional(font) : std::nullopt;
+    const auto dialog = NewDialog<QFontDialog>(initial, Owner());
+    if (ExecAbove(*dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return dialog->selectedFont();
 }
 
 } // namespace workbench

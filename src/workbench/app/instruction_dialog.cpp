@@ -4,6 +4,7 @@
 #include "platform/base/sql.h"
 #include "platform/data/query.h"
 #include "platform/host/calendar.h"
+#include "platform/host/frame.h"
 #include "platform/host/prompts.h"
 #include "platform/host/reference.h"
 #include "platform/host/session.h"
@@ -202,7 +203,7 @@ private:
 
 void ShowInstructionDialog(const Module& module, QWidget* owner)
 {
-    InstructionDialog(module, owner).exec();
+    NewDialog<InstructionDialog>(module, owner)->exec();
 }
 
 } // namespace workbench

@@ -127,8 +127,8 @@ int OpenDealDialog(const DealProduct& product, const DealEntryCall& call, int nu
             return;
         const Record instruction = ReadInstruction(product, vxGetCol(call.parameters, numberField).toInt(),
                                                    vxGetCol(call.parameters, numberField + 1).toInt());
-        DealDialog dialog(product, instruction, call.mode != dealentry::mode::Enter);
-        booked = ExecAbove(dialog) == QDialog::Accepted;
+        booked = ExecAbove(*NewDialog<DealDialog>(product, instruction, call.mode != dealentry::mode::Enter))
+                 == QDialog::Accepted;
     });
     return booked ? 1 : 0;
 }

@@ -1,5 +1,6 @@
 #include "workbench/host/installed_printers.h"
 
+#include "platform/host/frame.h"
 #include "platform/host/prompts.h"
 
 #include <QApplication>
@@ -41,9 +42,9 @@ void InstalledPrinters::Choose(const QString& name)
 
 bool InstalledPrinters::SetUp()
 {
-    QDialog dialog(QApplication::activeWindow());
-    dialog.setWindowTitle("打印设置");
-    auto* form = new QFormLayout(&dialog);
+    const auto dialog = NewDialog<QDialog>(QApplication::activeWindow());
+    dialog->setWindowTitle("打印设置");
+    auto* form = new QFormLayout(dialog.get());
     const auto addChoice = [form](const QString& label, const QStringList& items, const QString& chosen) {
         auto* combo = new QComboBox;
         combo->addItems(items);
@@ -65,10 +66,10 @@ bool InstalledPrinters::SetUp()
     const QComboBox* paper = addChoice("纸张:", paperNames, paperNames.first());
     const QComboBox* orientation = addChoice("方向:", orientations, orientations[page.orientation()]);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog.get(), &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog.get(), &QDialog::reject);
     form->addRow(buttons);
-    if (dialog.exec() != QDialog::Accepted)
+    if (dialog->exec() != QDialog::Accepted)
         return false;
 
     Choose(name->currentText());

@@ -1,5 +1,10 @@
+#include "platform/host/deal_entry_library.h"
 #include "platform/host/library.h"
+#include "platform/widgets/grid/column_chooser.h"
+#include "platform/widgets/grid/data_grid.h"
+#include "platform/widgets/grid/grid_printer.h"
 #include "support/desk.h"
+#include "support/swap_desk.h"
 #include "support/user.h"
 #include "workbench/app/dialog_prompts.h"
 #include "workbench/app/main_window.h"
@@ -199,6 +204,46 @@ TEST_F(DialogPrompts, StayAboveAWindowOfItsOwnAndGiveItBackTheWorkOrGoWithIt)
         Settle();
         EXPECT_EQ(QApplication::activeWindow(), screen.get());
         delete screen;
+    }
+}
+
+TEST_F(DialogPrompts, GoWithTheWindowThatIsClosedUnderThemAndAreCancelled)
+{
+    AddProfitSwap(desk, {.number = 12});
+    workbench::InstalledPrinters printers;
+    const std::pair<const char*, std::function<bool(TDBGridEh&)>> cases[] = {
+        {"box", [&](TDBGridEh&) { return prompts.Show({.kind = Prompt::Kind::YesNo, .text = "是否继续?"}); }},
+        {"text", [&](TDBGridEh&) { return prompts.AskText("模板", "名称:", "月报").has_value(); }},
+        {"file", [&](TDBGridEh&) { return prompts.AskSaveFile(desk.Path("指令"), "工作簿 (*.xlsx)").has_value(); }},
+        {"colour", [&](TDBGridEh&) { return prompts.AskColor(Qt::red).has_value(); }},
+        {"font", [&](TDBGridEh&) { return prompts.AskFont(QFont()).has_value(); }},
+        {"printer", [&](TDBGridEh&) { return printers.SetUp(); }},
+        {"deal entry",
+         [](TDBGridEh&) {
+             return Library::Load(dealentry::profitSwapLibraryName)
+                        ->Find<dealentry::DealInstr>("ProfitSwapdealInstr")("3", "12|1|||||||", 1)
+                    != 0;
+         }},
+        {"layout", [](TDBGridEh& grid) { return datagrid::ChooseColumns(grid); }},
+        {"preview",
+         [](TDBGridEh& grid) {
+             TPrintDBGridEh{.grid = &grid}.Preview();
+             return false;
+         }},
+    };
+    for (const auto& [name, open] : cases) {
+        const QPointer<QDialog> window = new QDialog(nullptr, Qt::Window);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        auto* grid = new TDBGridEh(nullptr, {{"L_FUND_ID", "基金名称"}});
+        grid->setParent(window);
+        window->show();
+        Activate(window);
+        desk.OnDialog([&](QDialog&) {
+            window->close();
+            Settle();
+        });
+        EXPECT_FALSE(open(*grid)) << name;
+        EXPECT_FALSE(window) << name;
     }
 }
 

@@ -292,7 +292,8 @@ void TfrmCDBTrade::btnQueryClick()
 {
     if (!IsInFront())
         return;
-    if (const auto result = ExecCDBDealQryDlg(FsQueryCond.conditions, title, options.SettingsKey())) {
+    const QPointer alive(this);
+    if (const auto result = ExecCDBDealQryDlg(FsQueryCond.conditions, title, options.SettingsKey()); result && alive) {
         FsQueryCond = *result;
         RefreshInstrInfo(Refresh::ByDealer);
     }
@@ -315,7 +316,8 @@ void TfrmCDBTrade::btnExportClick()
 
 void TfrmCDBTrade::btnSetParamClick()
 {
-    if (CreateForm<TfrmBankTradeParam>(this, TfrmBankTradeParam::Kind::BondForward)->ShowModal())
+    const QPointer alive(this);
+    if (CreateForm<TfrmBankTradeParam>(this, TfrmBankTradeParam::Kind::BondForward)->ShowModal() && alive)
         RefreshInstrInfo(Refresh::ByDealer);
 }
 

@@ -32,7 +32,8 @@ void QuotePages::BuildQuoteTab()
     Connect(chkSendStatus, &Tvxcheckcombo::Changed, this, &QuotePages::chkSendStatusChange);
     OnClick(btnModify, this, &QuotePages::btnModifyClick);
     OnClick(btnQueryConfirm, this, &QuotePages::btnQueryConfirmClick);
-    OnClick(mniCopyConfirm, this, [this] { RefreshIf(CopyQuote(lists.vxqryBankConfirm.Current())); });
+    OnClick(mniCopyConfirm, this,
+            [this] { RefreshAfter([this] { return CopyQuote(lists.vxqryBankConfirm.Current()); }); });
     OnClick(mniDel, this, [this] { Cancel(CancelKind::Abnormal); });
     OnClick(mniForceDeal, this, [this] { Cancel(CancelKind::Forced); });
 
@@ -51,15 +52,17 @@ void QuotePages::BuildDraftTab()
     dbgddraft->SetPopupMenu(pmDraft);
 
     TVXQuery* drafts = &lists.vxqryDraft;
-    const auto open = [=, this] { RefreshIf(OpenDraft(drafts->Current())); };
+    const auto open = [=, this] { RefreshAfter([=] { return OpenDraft(drafts->Current()); }); };
     const auto item = [&](const char* name, const char* caption, auto handler) {
         OnClick(AddMenuItem(pmDraft, name, caption), this, handler);
     };
     Connect(dbgddraft, &TDBGridEh::RowDoubleClicked, this, open);
-    item("btnSend", "发送草稿(&S)", [=, this] { RefreshIf(SendDrafts(drafts->Snapshot(), screen.listsHistory())); });
+    item("btnSend", "发送草稿(&S)",
+         [=, this] { RefreshAfter([=, this] { return SendDrafts(drafts->Snapshot(), screen.listsHistory()); }); });
     item("mniM1", "修改草稿(&M)", open);
-    item("mniCopyDraft", "复制草稿(&P)", [=, this] { RefreshIf(CopyQuote(drafts->Current())); });
-    item("mniDelDraft", "删除草稿(&D)", [=, this] { RefreshIf(DeleteDraft(drafts->Current()), Marks::Keep); });
+    item("mniCopyDraft", "复制草稿(&P)", [=, this] { RefreshAfter([=] { return CopyQuote(drafts->Current()); }); });
+    item("mniDelDraft", "删除草稿(&D)",
+         [=, this] { RefreshAfter([=] { return DeleteDraft(drafts->Current()); }, Marks::Keep); });
     pmDraft->addSeparator();
     item("NSelectAll", "全选(&A)", [=] { SetAllCheckFlags(*drafts, CheckMode::Set); });
     item("NSelectNone", "全不选(&C)", [=] { SetAllCheckFlags(*drafts, CheckMode::Clear); });
@@ -143,25 +146,32 @@ void QuotePages::chkSendStatusChange()
 
 void QuotePages::btnQueryConfirmClick()
 {
-    if (ExecCdbTradeQueryDlg(lists.conditions, {0, "点击报价", "CDBClickConfirmConfirm"}) == 1)
-        RefreshActiveList(Marks::Keep);
+    const QPointer alive(this);
+    QString conditions = lists.conditions;
+    if (ExecCdbTradeQueryDlg(conditions, {0, "点击报价", "CDBClickConfirmConfirm"}) != 1 || !alive)
+        return;
+    lists.conditions = conditions;
+    RefreshActiveList(Marks::Keep);
 }
 
 void QuotePages::btnModifyClick()
 {
     screen.beforeOpeningQuote();
-    RefreshIf(OpenQuote(lists.vxqryBankConfirm.Current()));
+    RefreshAfter([this] { return OpenQuote(lists.vxqryBankConfirm.Current()); });
 }
 
 void QuotePages::Cancel(CancelKind kind)
 {
-    if (CancelQuote(lists.vxqryBankConfirm.Current(), kind))
+    const QPointer alive(this);
+    if (CancelQuote(lists.vxqryBankConfirm.Current(), kind) && alive)
         RefreshActiveList(Marks::Keep);
 }
 
-void QuotePages::RefreshIf(bool changed, Marks marks)
+void QuotePages::RefreshAfter(const std::function<bool()>& change, Marks marks)
 {
-    if (changed)
+    // What changes a quote asks the dealer first, and the screen may be closed meanwhile.
+    const QPointer alive(this);
+    if (change() && alive)
         screen.refresh(marks);
 }
 

@@ -51,7 +51,7 @@ private:
     void btnQueryConfirmClick();
     void btnModifyClick();
     void Cancel(CancelKind kind);
-    void RefreshIf(bool changed, Marks marks = Marks::Clear);
+    void RefreshAfter(const std::function<bool()>& change, Marks marks = Marks::Clear);
 
     Screen screen;
     bool quotingOn = false;

@@ -106,7 +106,8 @@ void TFrmCDBSend::ConnectOperations()
     Connect(pnlHQ->Grid(), &TDBGridEh::RowDoubleClicked, this, &TFrmCDBSend::btnNoInstrClick);
     OnClick(btnParamSet, this, [] { ShowBankTradeParamSetYsp(ScreenKind::BondForward); });
     OnClick(btnColorSet, this, [this] {
-        if (ShowBankTradeColorSet(ScreenKind::BondForward))
+        const QPointer alive(this);
+        if (ShowBankTradeColorSet(ScreenKind::BondForward) && alive)
             LoadColours();
     });
 }
@@ -227,7 +228,9 @@ void TFrmCDBSend::btnQueryClick()
 {
     if (!IsInFront())
         return;
-    if (const auto result = ExecCDBDealQryDlg(query.conditions, "标准债券远期确认", "CDBClickConfirm1")) {
+    const QPointer alive(this);
+    if (const auto result = ExecCDBDealQryDlg(query.conditions, "标准债券远期确认", "CDBClickConfirm1");
+        result && alive) {
         query = *result;
         RefreshInstructions(Marks::Clear);
     }
@@ -257,7 +260,11 @@ void TFrmCDBSend::QuoteInstructions(bool onlyCurrent)
     if (chosen.isEmpty())
         chosen = {vxqryInstrInfo.Current()};
 
-    if (ClickQuote(vxqryInstrInfo, chosen, query.history)) {
+    const QPointer alive(this);
+    const bool quoted = ClickQuote(vxqryInstrInfo, chosen, query.history);
+    if (!alive)
+        return;
+    if (quoted) {
         RefreshInstructions(Marks::Clear);
         dsbankInstructionDataChange();
     } else if (chosen.size() == 1) {
@@ -267,7 +274,8 @@ void TFrmCDBSend::QuoteInstructions(bool onlyCurrent)
 
 void TFrmCDBSend::btnNoInstrClick()
 {
-    if (btnNoInstr->isEnabled() && TFrmCDBSwap::CreateClickSwapNoInstr(pnlHQ->PrepareQuoteSeed()))
+    const QPointer alive(this);
+    if (btnNoInstr->isEnabled() && TFrmCDBSwap::CreateClickSwapNoInstr(pnlHQ->PrepareQuoteSeed()) && alive)
         RefreshInstructions(Marks::Clear);
 }
 

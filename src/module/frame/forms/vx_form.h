@@ -2,6 +2,7 @@
 
 #include "module/frame/forms/caption_terms.h"
 #include "module/frame/forms/zoom_form.h"
+#include "platform/host/frame.h"
 #include "platform/host/guard.h"
 
 #include <memory>
@@ -32,7 +33,8 @@ public:
     /// The second phase: zoom, skin, FormCreate and the tab order.
     void FinishCreation();
 
-    /// Shows it and waits; true when it was closed with accept().
+    /// Shows it and waits; true when it was closed with accept(). False also when it was deleted while it was open,
+    /// with the window that it belongs to: then nothing of it may be touched.
     bool ShowModal();
 
     /// Whether it is shown and enabled, and, where the host runs its frame, part of the window in front.
@@ -103,11 +105,12 @@ protected:
     bool IsTopForm() override { return true; }
 };
 
-/// `CreateForm<TfrmErrorDlg>(arguments...)->ShowModal()`
+/// `CreateForm<TfrmErrorDlg>(arguments...)->ShowModal()`. A form shown modally may be deleted while it is open, with
+/// the window that it stays above; the pointer then holds nothing.
 template <class Window, class... Arguments>
-std::unique_ptr<Window> CreateForm(Arguments&&... arguments)
+WatchedPtr<Window> CreateForm(Arguments&&... arguments)
 {
-    auto form = std::make_unique<Window>(std::forward<Arguments>(arguments)...);
+    auto form = NewDialog<Window>(std::forward<Arguments>(arguments)...);
     form->FinishCreation();
     return form;
 }

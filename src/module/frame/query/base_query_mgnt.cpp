@@ -157,7 +157,11 @@ void TfrmBaseQueryMgnt::btnQueryClick()
 {
     if (!MayQueryAgain())
         return;
-    Queried = GetActiveViewData()->ExecQueryDlg() == 1;
+    const QPointer alive(this);
+    const bool queried = GetActiveViewData()->ExecQueryDlg() == 1;
+    if (!alive)
+        return;
+    Queried = queried;
     if (Queried) {
         savedSets->Update();
         lastQueryTime = vxGetSysDateTime();

@@ -186,7 +186,8 @@ int TfmBaseViewData::ExecQueryDlg()
         TQueryParams params = QueryParams();
         BeforeQueryDlg(conditionPackage, params);
         QString package = conditionPackage;
-        if (queryFunc(package, params) != queryresult::Confirmed)
+        const QPointer alive(this);
+        if (queryFunc(package, params) != queryresult::Confirmed || !alive)
             return 0;
 
         conditionPackage = lastNormalPackage = package;

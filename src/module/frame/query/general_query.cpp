@@ -132,8 +132,9 @@ void TfrmGeneralQuery::btnDelConditionClick()
 
 void ExecGeneralQuery(TfmBaseViewData& view)
 {
+    const QPointer alive(&view);
     const auto dialog = CreateForm<TfrmGeneralQuery>(view.window());
-    if (!dialog->SetGrid(*view.DBGridEh) || !dialog->ShowModal())
+    if (!dialog->SetGrid(*view.DBGridEh) || !dialog->ShowModal() || !alive)
         return;
     view.QueryTemplate.queryHis = dialog->HistoryNeeded();
     const QString condition = dialog->ConditionText();

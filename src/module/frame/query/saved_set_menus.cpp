@@ -12,6 +12,7 @@
 #include "platform/widgets/layout.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QStyle>
 
 SavedSetMenus::SavedSetMenus(Screen owner)
@@ -39,8 +40,10 @@ SavedSetMenus::SavedSetMenus(Screen owner)
     OnClick(mnuSaveFavorite, this, &SavedSetMenus::mnuSaveFavoriteClick);
     OnClick(mnuOptFavorite, this, [this] { mnuOptFavoriteClick(false); });
     OnClick(mnuGeneralQuery, this, [this] {
+        const QPointer alive(this);
         ExecGeneralQuery(*screen.activeView());
-        Update();
+        if (alive)
+            Update();
     });
     OnClick(mnuDefaultLayout, this, &SavedSetMenus::mnuDefaultLayoutClick);
     OnClick(mnuSaveLayout, this, &SavedSetMenus::mnuSaveLayoutClick);
@@ -126,7 +129,10 @@ void SavedSetMenus::mnuSaveLayoutClick()
 void SavedSetMenus::mnuOptFavoriteClick(bool layouts)
 {
     TfmBaseViewData* view = screen.activeView();
+    const QPointer alive(this);
     const bool changed = OrganiseTemplates(view, layouts ? view->Layouts.Saved : view->ConditionSets);
+    if (!alive)
+        return;
     // The list was loaded again in any case, and another operator may have shared a set meanwhile.
     Rebuild();
     if (changed)

@@ -2,6 +2,7 @@
 
 #include "platform/base/codepage.h"
 #include "platform/base/text.h"
+#include "platform/host/frame.h"
 #include "platform/host/prompts.h"
 #include "platform/widgets/buttons.h"
 #include "platform/widgets/layout.h"
@@ -83,8 +84,8 @@ private:
 
 std::optional<SavedTemplate> AskTemplateName(QWidget* owner, const ViewTemplates& existing)
 {
-    TfrmInputCaption dialog(owner, existing);
-    return dialog.exec() == QDialog::Accepted ? std::optional(dialog.Answer()) : std::nullopt;
+    const auto dialog = NewDialog<TfrmInputCaption>(owner, existing);
+    return dialog->exec() == QDialog::Accepted ? std::optional(dialog->Answer()) : std::nullopt;
 }
 
 int SaveConditionSet(QWidget* owner, ViewTemplates& sets, const QString& package)

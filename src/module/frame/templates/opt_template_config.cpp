@@ -4,6 +4,7 @@
 #include "platform/base/codepage.h"
 #include "platform/base/error.h"
 #include "platform/base/text.h"
+#include "platform/host/frame.h"
 #include "platform/host/prompts.h"
 #include "platform/widgets/buttons.h"
 #include "platform/widgets/layout.h"
@@ -143,16 +144,19 @@ private:
 
 bool OrganiseTemplates(QWidget* owner, ViewTemplates& templates)
 {
-    TfrmOptTemplateConfig organiser(owner, templates);
-    organiser.exec();
+    const auto organiser = NewDialog<TfrmOptTemplateConfig>(owner, templates);
+    organiser->exec();
+    // Gone with the window whose templates these are.
+    if (!organiser)
+        return false;
     try {
-        if (organiser.Changed && !organiser.Lines.isEmpty()) {
-            templates.SetDefaultTemplate(organiser.GetDefaultId());
-            templates.Rename(organiser.Lines);
+        if (organiser->Changed && !organiser->Lines.isEmpty()) {
+            templates.SetDefaultTemplate(organiser->GetDefaultId());
+            templates.Rename(organiser->Lines);
         }
         templates.Load();
     } catch (const std::exception& error) {
         ShowFailure(error);
     }
-    return organiser.Changed;
+    return organiser->Changed;
 }

@@ -151,7 +151,10 @@ void DealScreen::FormShow()
 
 void DealScreen::btnQueryClick()
 {
+    const QPointer alive(this);
     TfrmBaseQueryMgnt::btnQueryClick();
+    if (!alive)
+        return;
     SelectCurrentDeal();
     TrySetFocus(view);
 }
@@ -310,6 +313,7 @@ void DealScreen::miMatchBackClick()
 
 void DealScreen::Operate(const QList<Record>& deals, const Operation& run, const Batch& batch)
 {
+    const QPointer alive(this);
     const TTimer::Hold busy(*view->TimerAutoRefresh);
     const TKeyFields current = GetLocateKey(Deals(), Join(";", design.product.dateField, design.product.serialField));
     int succeeded = 0;
@@ -329,6 +333,9 @@ void DealScreen::Operate(const QList<Record>& deals, const Operation& run, const
             Text("{}\r\n\r\n其中成功 {} 条记录，失败 {} 条记录", batch.title, succeeded, deals.size() - succeeded),
             batch.columns, lines, batch.dialog);
     }
+    // The screen may have been closed under the operation's dialogs.
+    if (!alive)
+        return;
     if (!finished || succeeded > 0 || !batch.refreshOnlyOnSuccess) {
         // Not through the refresh button, whose rate limit would leave the list offering what has just been done.
         view->RefreshImmediate = true;

@@ -5,10 +5,12 @@
 #include "module/reportgrid/print/page_painter.h"
 #include "module/reportgrid/print/page_setup_dialog.h"
 #include "module/reportgrid/print/preview_window.h"
+#include "platform/host/frame.h"
 #include "platform/host/guard.h"
 #include "platform/host/printers.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QPrinter>
 #include <QScopeGuard>
 
@@ -78,31 +80,40 @@ void GridPrinting::PrintPreview()
 {
     if (!RequirePrinter() || preview)
         return;
-    std::optional<TfrmZTGridPreview> window;
-    if (!Quietly([&] { window.emplace(*this, DialogOwner()); })) {
+    WatchedPtr<TfrmZTGridPreview> window;
+    if (!Quietly([&] { window = NewDialog<TfrmZTGridPreview>(*this, DialogOwner()); })) {
         ShowErrorBox("创建打印预览窗口异常！");
         return;
     }
-    preview = &*window;
-    const auto forget = qScopeGuard([this] { preview = nullptr; });
+    // This goes with the grid when the grid's window is closed under the preview.
+    const QPointer<QWidget> alive = widget;
+    preview = window.get();
+    const auto forget = qScopeGuard([this, &alive] {
+        if (alive)
+            preview = nullptr;
+    });
     window->SetZoomIndex(zoomIndex);
     RefreshPreview();
     window->exec();
-    zoomIndex = window->ZoomIndex();
+    if (alive && window)
+        zoomIndex = window->ZoomIndex();
 }
 
 void GridPrinting::PageSetup()
 {
     if (!RequirePrinter())
         return;
-    TfrmZTPageSetup dialog(
+    const auto dialog = NewDialog<TfrmZTPageSetup>(
         grid.sheet.pageInfo, [this] { return PrinterSetup(); }, DialogOwner());
-    dialog.SetTab(pageSetupTab);
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    pageSetupTab = dialog.Tab();
+    dialog->SetTab(pageSetupTab);
+    const QPointer<QWidget> alive = widget;
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    if (!alive || !dialog)
+        return;
+    pageSetupTab = dialog->Tab();
     if (!accepted)
         return;
-    grid.sheet.pageInfo = dialog.Settings();
+    grid.sheet.pageInfo = dialog->Settings();
     RefreshPreview();
 }
 

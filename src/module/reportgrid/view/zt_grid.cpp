@@ -6,6 +6,7 @@
 #include "module/reportgrid/view/inplace_edit.h"
 #include "module/reportgrid/view/row_info_dialog.h"
 #include "module/reportgrid/view/window_painter.h"
+#include "platform/host/frame.h"
 #include "platform/host/guard.h"
 
 #include <QApplication>
@@ -74,19 +75,21 @@ void TCustomZTGrid::DragSelectionTo(TGridCoord cell)
 void TCustomZTGrid::ShowCellPropDialog(int tab)
 {
     editor.Finish();
-    TfrmZTCellProp dialog(model, this);
-    dialog.SetTab(tab < 0 ? cellPropTab : tab);
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    cellPropTab = dialog.Tab();
+    const auto dialog = NewDialog<TfrmZTCellProp>(model, this);
+    dialog->SetTab(tab < 0 ? cellPropTab : tab);
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    if (!dialog)
+        return;
+    cellPropTab = dialog->Tab();
     if (accepted)
         model.events.AfterSetCellProp(model.Selection());
 }
 
 void TCustomZTGrid::ShowRowInfoDialog(int row)
 {
-    TfrmZTRowInfo dialog(model.sheet, row, this);
-    if (dialog.exec() == QDialog::Accepted)
-        model.sheet.SetRowInfo(row, dialog.RowInfo());
+    const auto dialog = NewDialog<TfrmZTRowInfo>(model.sheet, row, this);
+    if (dialog->exec() == QDialog::Accepted)
+        model.sheet.SetRowInfo(row, dialog->RowInfo());
 }
 
 TInplaceEdit* TCustomZTGrid::CreateInplaceEdit()

@@ -161,10 +161,10 @@ private:
 
 bool ChooseColumns(TDBGridEh& grid, const std::optional<Arrangement>& designed)
 {
-    ColumnChooser chooser(grid, designed);
-    if (ExecAbove(chooser) != QDialog::Accepted)
+    const auto chooser = NewDialog<ColumnChooser>(grid, designed);
+    if (ExecAbove(*chooser) != QDialog::Accepted)
         return false;
-    grid.Arrange(chooser.Chosen());
+    grid.Arrange(chooser->Chosen());
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/widgets/grid/print_preview.h"
 
 #include "platform/base/text.h"
+#include "platform/host/frame.h"
 #include "platform/host/printers.h"
 #include "platform/widgets/buttons.h"
 #include "platform/widgets/grid/data_grid.h"
@@ -152,7 +153,7 @@ private:
 
 void ShowPreview(const Printout& printout)
 {
-    PrintPreview(printout).exec();
+    NewDialog<PrintPreview>(printout)->exec();
 }
 
 } // namespace datagrid
