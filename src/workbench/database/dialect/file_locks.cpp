@@ -24,8 +24,8 @@ namespace {
 // SQLite, though, keeps one lock state per file and process, and takes or gives back a lock through whichever of its
 // connections' descriptors is at hand; locks of two descriptions in one process would conflict or be left behind. So
 // every lock on a file goes through one description of the process's own: a duplicate of the first descriptor that
-// locks it, closed with the last of SQLite's descriptors that locked it. SQLite closes none of these while it holds
-// a lock on the file, so nothing that it still counts goes with the duplicate.
+// locks it, closed with the last of SQLite's descriptors that locked it. A lock that cannot have it is refused. SQLite
+// closes none of these while it holds a lock on the file, so nothing that it still counts goes with the duplicate.
 
 using FileId = std::pair<dev_t, ino_t>;
 
@@ -49,7 +49,10 @@ Carriers& Shared()
     return *carriers;
 }
 
-int CarrierFor(int descriptor)
+/// The description that carries the process's locks on the descriptor's file, made from the descriptor when the file
+/// has none and `make` is set. -1 when there is none: with errno 0 when none was to be made, and with the reason when
+/// the file cannot be told or the process has no descriptor to spare.
+int CarrierFor(int descriptor, bool make)
 {
     Carriers& carriers = Shared();
     const std::lock_guard locked(carriers.guard);
@@ -57,17 +60,23 @@ int CarrierFor(int descriptor)
         return carriers.byFile.at(known->second).descriptor;
     struct stat status = {};
     if (fstat(descriptor, &status) != 0)
-        return descriptor;
+        return -1;
     const FileId file{status.st_dev, status.st_ino};
-    Carrier& carrier = carriers.byFile[file];
-    // SQLite keeps its files off the three standard descriptors, where a stray write could land.
-    if (carrier.descriptor < 0 && (carrier.descriptor = fcntl(descriptor, F_DUPFD_CLOEXEC, 3)) < 0) {
-        carriers.byFile.erase(file);
-        return descriptor;
+    auto carrier = carriers.byFile.find(file);
+    if (carrier == carriers.byFile.end()) {
+        if (!make) {
+            errno = 0;
+            return -1;
+        }
+        // SQLite keeps its files off the three standard descriptors, where a stray write could land.
+        const int made = fcntl(descriptor, F_DUPFD_CLOEXEC, 3);
+        if (made < 0)
+            return -1;
+        carrier = carriers.byFile.emplace(file, Carrier{.descriptor = made}).first;
     }
-    carrier.users.insert(descriptor);
+    carrier->second.users.insert(descriptor);
     carriers.fileOf.emplace(descriptor, file);
-    return carrier.descriptor;
+    return carrier->second.descriptor;
 }
 
 int LockingFcntl(int descriptor, int command, ...)
@@ -85,7 +94,16 @@ int LockingFcntl(int descriptor, int command, ...)
         return fcntl(descriptor, command, argument);
     auto* lock = static_cast<struct flock*>(argument);
     lock->l_pid = 0;
-    return fcntl(CarrierFor(descriptor), ofdCommand, lock);
+    // A lock taken through SQLite's own descriptor would lie beside those of a carrier made later, and outlast the
+    // unlock that SQLite gives to that one. It is refused instead, and so is the test for a lock that SQLite makes
+    // first on the log's index: SQLite takes the want of a descriptor there for an I/O error and fails the statement
+    // at once, where it would take a refused lock of the index for one held elsewhere and try again. A file without a
+    // carrier has nothing of the process's to give back.
+    const bool unlock = ofdCommand != F_OFD_GETLK && lock->l_type == F_UNLCK;
+    const int carrier = CarrierFor(descriptor, !unlock);
+    if (carrier < 0)
+        return unlock && errno == 0 ? 0 : -1;
+    return fcntl(carrier, ofdCommand, lock);
 }
 
 int ReleasingClose(int descriptor)
