@@ -4,11 +4,13 @@
 #include "module/frame/forms/processing_window.h"
 #include "module/frame/forms/show_sql_dialog.h"
 #include "platform/host/library.h"
+#include "platform/host/prompts.h"
 #include "platform/widgets/buttons.h"
 #include "platform/widgets/edits.h"
 #include "platform/widgets/grid/data_grid.h"
 #include "platform/widgets/layout.h"
 #include "platform/widgets/page_control.h"
+#include "platform/widgets/timer.h"
 #include "support/desk.h"
 #include "support/user.h"
 
@@ -167,6 +169,62 @@ TEST_F(BaseForms, ADialogGoesWithTheScreenThatIsClosedUnderIt)
     // One that stays above the window in front.
     screen = newScreen();
     closeUnder(CreateForm<TopDialog>(calls), screen);
+}
+
+// Closed while the module's code runs, under one of its dialogs or a host box: the code goes on after the dialog with a
+// window that is hidden but alive, whose timer no longer ticks, and which is deleted once the code has returned.
+TEST_F(BaseForms, AWindowClosedUnderTheModulesCodeWaitsForIt)
+{
+    const struct
+    {
+        const char* name;
+        TVXForm::Style style;
+        /// Otherwise a dialog of the window's own, which is cancelled.
+        bool box;
+        bool closeTheFrame = false;
+    } cases[] = {
+        {"its own dialog", TVXForm::Style::Normal, false},
+        {"its own dialog, docked", TVXForm::Style::MdiChild, false},
+        // The host's box belongs to its main window, and is answered after the screen has gone from its tab.
+        {"a box above a docked screen", TVXForm::Style::MdiChild, true},
+        {"a box above a docked screen whose tab is closed", TVXForm::Style::MdiChild, true, true},
+    };
+    for (const auto& closing : cases) {
+        const QPointer<QWidget> screen = OpenScreen<Window>(calls, closing.style);
+        const QPointer<QWidget> frame = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
+        Activate(screen);
+        int ticks = 0;
+        auto* timer = new TTimer(screen, "tmrRefresh", 1000, [&] { ++ticks; });
+        timer->SetEnabled(true);
+        const auto close = [&] {
+            (closing.closeTheFrame ? frame : screen)->close();
+            Settle();
+            EXPECT_FALSE(frame) << closing.name;
+        };
+        bool agreed = false;
+        Guarded([&] {
+            if (closing.box) {
+                desk.prompts.meanwhile = [&](const Prompt&) { close(); };
+                desk.Answer(true);
+                agreed = AppMsgYesNo(1, "是否继续?");
+                desk.prompts.meanwhile = nullptr;
+            } else {
+                desk.OnDialog([&](QDialog& dialog) {
+                    const QPointer<QDialog> open = &dialog;
+                    close();
+                    EXPECT_FALSE(open && open->isVisible()) << closing.name;
+                });
+                agreed = CreateForm<Window>(calls, TVXForm::Style::Dialog, screen)->ShowModal();
+            }
+            ASSERT_TRUE(screen) << closing.name;
+            EXPECT_TRUE(screen->isHidden()) << closing.name;
+            timer->Tick();
+        });
+        EXPECT_EQ(agreed, closing.box) << closing.name;
+        EXPECT_EQ(ticks, 0) << closing.name;
+        Settle();
+        EXPECT_FALSE(screen) << closing.name;
+    }
 }
 
 TEST_F(BaseForms, ADialogThatClosesItselfWhileShowingNeverAppears)

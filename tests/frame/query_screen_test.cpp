@@ -370,10 +370,12 @@ TEST_F(QueryScreen, LeavesItsViewAloneWhenItIsClosedUnderADialog)
                 const QPointer<QDialog> alive = &dialog;
                 closing->close();
                 Settle();
-                if (alive)
+                // A dialog of the screen's own was cancelled with it.
+                if (alive && alive->isVisible())
                     Click(alive, "btnOk");
             });
             open();
+            Settle();
             EXPECT_FALSE(closing) << name << inFrame;
         }
     }

@@ -21,6 +21,7 @@ void LibraryAttach()
 
 void LibraryDetach()
 {
+    DeleteHeldWindows();
     ApplicationHandle() = savedApplicationHandle;
 }
 

@@ -8,6 +8,8 @@
 #include <functional>
 #include <type_traits>
 
+class QWidget;
+
 /// Logs an error that nobody handled and shows it in the host's stop box.
 void ReportError(const std::exception& error) noexcept;
 
@@ -19,6 +21,25 @@ bool Guarded(const std::function<void()>& work) noexcept;
 
 /// The same, but only logging.
 bool Quietly(const std::function<void()>& work) noexcept;
+
+// No window of the module is deleted while the module's code runs on the stack. A handler goes on with its screen
+// after a box or a dialog, and its scope guards give back to the screen, while the screen may have been closed under
+// the box by a message, the library unloading or the desk that docks it. Each thread counts its own guarded calls, and
+// windows live on the user-interface thread only, so no other thread keeps a window from being deleted.
+
+/// Whether guarded code runs on this thread.
+bool InGuardedCall();
+
+/// Deletes the window once the outermost guarded call has returned, for a window that receives its deferred deletion
+/// inside one. It is hidden, and the dialogs and menus that it opened are cancelled at once, so that their callers see
+/// a cancel and return. A box that belongs to another window stays until it is answered.
+void DeleteAfterGuardedCalls(QWidget* window);
+
+/// Whether the object is, or lies in, a window whose deletion waits.
+bool IsDeletionHeld(const QObject* object);
+
+/// Deletes at once the windows whose deletion waits: before the code of their classes is unloaded.
+void DeleteHeldWindows();
 
 template <class Call, class... Arguments>
 void CallWithOrWithout(const Call& call, const Arguments&... arguments)

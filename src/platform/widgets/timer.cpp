@@ -36,7 +36,7 @@ int TTimer::Interval() const
 
 void TTimer::Tick()
 {
-    if (!clock.isActive() || holds > 0 || IsPromptOpen() || QApplication::activeModalWidget())
+    if (!clock.isActive() || holds > 0 || IsPromptOpen() || QApplication::activeModalWidget() || IsDeletionHeld(this))
         return;
     const Hold running(*this);
     Guarded(handler);

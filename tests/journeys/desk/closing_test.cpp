@@ -1,10 +1,17 @@
 // A screen closed while one of its dialogs is open: by a message, the library unloading, or the desk that docks it.
 // The code that opened the dialog goes on after it, and must leave alone what has gone.
 
+#include "platform/host/host.h"
+#include "platform/host/settings.h"
 #include "support/confirmation_user.h"
 #include "support/executed_deals.h"
 #include "support/swap_desk.h"
 #include "support/user.h"
+#include "workbench/app/dialog_prompts.h"
+
+#include <QMessageBox>
+#include <QScopeGuard>
+#include <QTabWidget>
 
 namespace {
 
@@ -106,6 +113,88 @@ TEST_F(ClosedUnderADialog, ARollBackLeavesTheScreenAlone)
     Click(screen, "BtnRollBack");
     EXPECT_FALSE(opened);
     EXPECT_EQ(desk.LastMessage(), "收益互换成交回溯成功");
+}
+
+// The host's boxes return to code that goes on with its screen: the operation that was asked for, the refresh after its
+// result, the guards that give the screen back its timer and cursor. A docked screen's box belongs to the host's main
+// window, so it stays open, and is answered, after the screen has gone.
+TEST_F(ClosedUnderADialog, TheCodeAfterAHostBoxOutlivesTheScreen)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void()> prepare;
+        const char* exportName;
+        const char* box;
+        std::function<void()> act;
+        /// What was done all the same, the question having been answered.
+        std::function<void()> outcome = [] {};
+    } cases[] = {
+        {"question before loading the default layout", [this] { desk.Answer(true); }, "DoViewCDBRealDeal", "缺省的布局",
+         [this] { Find<QAction>(screen, "mnuDefaultLayout")->trigger(); }},
+        {"question before setting an instruction done",
+         [this] {
+             desk.AddInstruction({.number = 9, .amount = 1000, .dealt = 950});
+             vxSetOpConfig("CDBTrade", "edtCompletePercent", "80");
+             desk.Answer(true);
+         },
+         "DoCDBTrade", "已完成状态",
+         [this] {
+             Select(9);
+             Click(screen, "btnSetDone");
+         },
+         [this] { EXPECT_THAT(desk.SentNotices(), SizeIs(1)); }},
+        {"result of a confirmation on the desk that docks it", [this] { desk.AddInstruction({.number = 8}); },
+         "DoCDBTrade", "确认操作成功", [this] { Confirm(8, 400); },
+         [this] { EXPECT_THAT(desk.Requests("svc_cdb_deal"), SizeIs(1)); }},
+    };
+    for (const auto& closing : cases) {
+        closing.prepare();
+        const QPointer<QWidget> opened = screen = desk.OpenScreen(closing.exportName);
+        ASSERT_TRUE(opened) << closing.name;
+        desk.prompts.shown.clear();
+        desk.prompts.meanwhile = [&](const Prompt& prompt) {
+            if (opened && prompt.text.contains(closing.box))
+                opened->close();
+            Settle();
+        };
+        closing.act();
+        desk.prompts.meanwhile = nullptr;
+        Settle();
+        EXPECT_FALSE(opened) << closing.name;
+        closing.outcome();
+    }
+}
+
+// The option desk is a window of its own, so the host's box after a rollback is the desk's. Closed under the box, the
+// desk cancels it at once, and the rollback that was done stays done.
+TEST_F(ClosedUnderADialog, AWindowOfItsOwnCancelsTheBoxThatItOpened)
+{
+    AddSwaption(desk, {.number = 1});
+    BookSwapDeal(desk, 1);
+    workbench::DialogPrompts boxes;
+    Prompts* const scripted = std::exchange(CurrentHost().prompts, &boxes);
+    const auto restore = qScopeGuard([&] { CurrentHost().prompts = scripted; });
+
+    const QPointer<QWidget> options = desk.OpenScreen("SwaptionDeal");
+    ASSERT_TRUE(options);
+    ChoosePage(options, "利率互换期权确认");
+    screen = Find<QTabWidget>(options, "pgMain")->currentWidget();
+    Click(screen, "ckbExecuted");
+    Select(1);
+    QString shown;
+    desk.OnDialog([&](QDialog& box) {
+        const QPointer<QDialog> open = &box;
+        shown = static_cast<QMessageBox&>(box).text();
+        options->close();
+        Settle();
+        EXPECT_FALSE(open && open->isVisible());
+    });
+    Click(screen, "BtnRollBack");
+    Settle();
+    EXPECT_EQ(shown, "利率互换期权成交回溯成功！");
+    EXPECT_FALSE(options);
+    EXPECT_THAT(desk.Requests("svc_IRO_dealRB"), SizeIs(1));
 }
 
 } // namespace

@@ -81,6 +81,29 @@ private:
     TVXForm* form;
 };
 
+/// The host's frame around a docked screen deletes itself when the screen is closed, and would take the screen along.
+class TVXForm::FrameWatch : public QObject
+{
+public:
+    FrameWatch(TVXForm* form, QWidget* frame) : QObject(form), form(form), frame(frame)
+    {
+        frame->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == frame && event->type() == QEvent::DeferredDelete && InGuardedCall()
+            && form->parentWidget() == frame)
+            form->HoldDeletion();
+        return false;
+    }
+
+private:
+    TVXForm* form;
+    QWidget* frame;
+};
+
 TVXForm::TVXForm(QWidget* owner, const QString& name, const QString& caption, Style style)
     : TZoomForm(owner), formStyle(style), keyPreview(std::make_unique<KeyPreview>(this))
 {
@@ -134,6 +157,8 @@ void TVXForm::ShowAsScreen()
     setAttribute(Qt::WA_DeleteOnClose);
     if (formStyle == Style::MdiChild)
         AddMdiChild(this);
+    if (QWidget* frame = FrameAround(this); frame != this)
+        new FrameWatch(this, frame);
     if (!closed)
         show();
 }
@@ -251,11 +276,27 @@ bool TVXForm::FormKeyDown(const QKeyEvent&)
 
 bool TVXForm::event(QEvent* event)
 {
+    if (event->type() == QEvent::DeferredDelete && InGuardedCall()) {
+        HoldDeletion();
+        return true;
+    }
     WindowMessage* message = WindowMessage::From(event);
     if (!message)
         return QDialog::event(event);
     Guarded([&] { HandleMessage(*message); });
     return true;
+}
+
+// A docked screen leaves the host's frame at once, and the frame goes with its tab.
+void TVXForm::HoldDeletion()
+{
+    if (QWidget* frame = FrameAround(this); frame != this) {
+        hide();
+        setParent(nullptr, windowFlags());
+        if (!frame->isHidden())
+            frame->close();
+    }
+    DeleteAfterGuardedCalls(this);
 }
 
 void TVXForm::HandleMessage(WindowMessage& message)

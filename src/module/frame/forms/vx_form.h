@@ -83,11 +83,15 @@ protected:
 
 private:
     class KeyPreview;
+    class FrameWatch;
 
     /// Runs what precedes a show; false when FormShow closed the form.
     bool BeginShow();
     void BeginClose();
     int ExecOnTop();
+
+    /// Closed while the module's code runs: deleted once that has returned (see DeleteAfterGuardedCalls).
+    void HoldDeletion();
 
     Style formStyle;
     std::unique_ptr<KeyPreview> keyPreview;
