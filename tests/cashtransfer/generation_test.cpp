@@ -160,6 +160,35 @@ TEST_F(Generation, ADepositGoesOutOnceAndItsRefusalIsNotified)
     EXPECT_THAT(desk.Requests("svc_updatecashstatus"), IsEmpty());
 }
 
+TEST_F(Generation, OnlyAnOfflineSubscriptionStopsForASecurityThatCannotBeRead)
+{
+    UseChannel("1");
+    desk.Execute(Sql("update tstockinfo set vc_asset_relative_code = {}", known::Share));
+    desk.Insert("tcashpurpose", {{"c_busin_class", "C"}, {"vc_purpose", "#STOCKNAME#REPORTCODE"}});
+    const QString bondForward = Book();
+    const QString subscription = Settlement("C");
+    desk.FailStatements("a.vc_stock_name");
+
+    // The offline subscription pays for the share, so it may not go out without knowing which.
+    const std::tuple<const char*, QString, const char*> cases[] = {
+        {"26", bondForward, "青岚稳健债券买入开仓"},
+        {"C", subscription, nullptr},
+    };
+    for (const auto& [businClass, serial, purpose] : cases) {
+        SCOPED_TRACE(businClass);
+        outside.deliveries.clear();
+        const CashTransferOutcome outcome = HandOver(serial, businClass);
+        EXPECT_THAT(desk.log.Lines(), HasLine("取股票代码和名称出错:模拟的数据库错误"));
+        if (purpose) {
+            EXPECT_TRUE(outcome.sent);
+            EXPECT_EQ(Sent("PurposeName"), QString(purpose));
+        } else {
+            EXPECT_THAT(outside.deliveries, IsEmpty());
+            EXPECT_THAT(desk.log.Lines(), HasLine("调用资金划拨接口异常：取股票代码和名称出错:模拟的数据库错误"));
+        }
+    }
+}
+
 TEST_F(Generation, TheCustodiansOwnPurposeBeatsTheGeneralOne)
 {
     UseChannel("1");

@@ -204,7 +204,11 @@ StockDescription TCashPurposeBase::GetStockCodeName(const PurposeKey& key) const
     } catch (const std::exception& error) {
         const QString text = "取股票代码和名称出错:" + ErrorText(error);
         Log(text);
-        throw Error(text);
+        // An offline subscription's payment must name the share that it buys; for any other business the name is
+        // only wording, and the transfer is not held back for it.
+        if (key.businClass == businclass::OfflineSubscription)
+            throw Error(text);
+        return {};
     }
 }
 

@@ -54,7 +54,7 @@ public:
     explicit TCashPurposeBase(TVXQuery* dataSet);
 
     /// The template with its macros replaced; nothing when none matches. A macro whose lookup fails becomes empty,
-    /// except the security's code and name, which raise.
+    /// except the code and name of the security of an offline subscription, which raise.
     std::optional<QString> GetPurpose(const PurposeKey& key, const QString& serialNo, const TCashPurposeTag& tag) const;
 
     /// The template in upper case. Without an organisation, that of the process's environment counts.
