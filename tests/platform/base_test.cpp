@@ -43,6 +43,32 @@ TEST(Numbers, FormatByMask)
     EXPECT_EQ(FloatToStr(0), "0");
 }
 
+TEST(Numbers, FormatToSignificantDigits)
+{
+    const std::tuple<double, int, const char*> cases[] = {
+        {1.0 / 3 * 1e14, 15, "33333333333333.3"},
+        {2.0 / 3 * 1e13, 15, "6666666666666.67"},
+        {-2.0 / 3, 15, "-0.666666666666667"},
+        {0.1 + 0.2, 15, "0.3"},
+        {9.999999999999998, 15, "10"},
+        {99999999999999.95, 15, "100000000000000"},
+        {999999999999999.5, 15, "1000000000000000"},
+        {123456789012345678.0, 15, "123456789012346000"},
+        {1e20, 15, "100000000000000000000"},
+        {1.0 / 3 * 1e-10, 15, "0.0000000000333333333333333"},
+        {-1e-7, 15, "-0.0000001"},
+        {1100, 15, "1100"},
+        {-0.0, 15, "0"},
+        {2.0 / 3, 4, "0.6667"},
+        {1.005, 3, "1.01"},
+        {0.1 + 0.2, 17, "0.30000000000000004"},
+        {0.1 + 0.2, 40, "0.30000000000000004"},
+    };
+    for (const auto& [value, digits, text] : cases)
+        EXPECT_EQ(FormatSignificant(value, digits).toStdString(), text) << text;
+    EXPECT_THROW(FormatSignificant(std::numeric_limits<double>::infinity(), 15), Error);
+}
+
 TEST(Numbers, OnlyPlainNumbersParse)
 {
     for (const char* text : {"", "1,000", "inf", "nan", "1 or 1", "+-1", "0x10"})

@@ -22,7 +22,7 @@ protected:
         form[{1, 2}].BackText = "#ZTNAME";
         form[{2, 2}].BackText = "#ZTAMOUNT";
         form[{2, 3}].BackText = "#FLSUM(AMOUNT)";
-        form[{3, 3}].BackText = "#ST(NAME)"; // In a column beyond the number of fields.
+        form[{1, 3}].BackText = "#ST(NAME)";
         form[{1, 4}].BackText = "#MCtail";
         deals.Open(
             "select 'x' name, 1 amount from dual union all select 'x', 2 from dual union all select 'y', 10 from dual");
@@ -94,6 +94,10 @@ TEST_F(Filling, AFaultyTemplateRaisesAndRepaintingGoesOn)
              form[{2, 3}].BackText = "#FLSUM(PRICE)";
          },
          "没有找到对应的需要小计的字段：PRICE！"},
+        {[&] {
+             form[{3, 3}].BackText = "#ST(AMOUNT)";
+         },
+         "[103]: 加载数据集数据异常：网格索引超出范围"},
         {[&] { grid.events.OnLoadExtendedData = [](QString& data, int& row, QString&) { data = "<a>", row = 99; }; },
          "[102]: 加载附加数据异常："},
     };

@@ -1,5 +1,6 @@
 #include "module/reportgrid/model/cell_block.h"
 #include "module/reportgrid/model/cell_codec.h"
+#include "module/reportgrid/model/grid_report.h"
 #include "module/reportgrid/model/report_image.h"
 #include "sheets.h"
 
@@ -164,7 +165,6 @@ TEST(ReportImage, RefusesWhatIsDamaged)
         {"separator", Patched(image, 16381, 0)},
         {"too many columns", Patched(image, settingsAt + 7, 257)},
         {"more rows than bytes", Patched(image, settingsAt + 11, 2'000'000'000)},
-        {"all rows frozen", Patched(image, settingsAt + 27, 4)},
         {"negative text length", Patched(image, settingsAt + 110, -1)},
         {"scale", Patched(image, pageInfoAt + 288 + 42, 0)},
         {"record length", Patched(image, dataCellAt, 2'000'000'000)},
@@ -179,6 +179,37 @@ TEST(ReportImage, RefusesWhatIsDamaged)
     EXPECT_THAT([&] { ReadReportImage(image.mid(1)); }, Raises("该文件不是一个合法的报表文件。"));
     EXPECT_THAT([&] { ReadReportImage(Patched(image, pageInfoAt + 632, 0)); },
                 Raises("错误的页面信息, 该文件头可能已经损坏。"));
+}
+
+class FrozenCounts : public ModelTest
+{
+protected:
+    GridReport report{grid};
+};
+
+TEST_F(FrozenCounts, OneTheGridCannotTakeIsPassedOverAndTheImageStillLoads)
+{
+    // The image is of 5 x 5 cells; the grid it is read into has 10 x 10 and some of them frozen.
+    const QByteArray image = WriteReportImage(BlankReport());
+    const std::tuple<TGridCoord, TGridCoord, TGridCoord> cases[] = {
+        // in the image, frozen before, frozen after
+        {{4, 4}, {0, 0}, {0, 0}}, {{1, 3}, {0, 0}, {1, 3}}, {{9, 4}, {2, 1}, {2, 1}},
+        {{4, 0}, {7, 6}, {3, 0}}, {{2, 2}, {2, 2}, {2, 2}},
+    };
+    for (const auto& [written, before, after] : cases) {
+        grid.Load(Sheet(10, 10));
+        grid.SetFixed(Axis::Col, before.X);
+        grid.SetFixed(Axis::Row, before.Y);
+        report.LoadReportFromStream(Patched(Patched(image, settingsAt + 23, written.X), settingsAt + 27, written.Y));
+        EXPECT_EQ((TGridCoord{sheet.Lines(Axis::Col).Fixed(), sheet.Lines(Axis::Row).Fixed()}), after)
+            << written.X << "," << written.Y;
+        EXPECT_EQ(sheet.RowCount(), 5);
+        EXPECT_EQ(grid.Selection(), (TGridRect{after.X + 1, after.Y + 1, after.X + 1, after.Y + 1}));
+    }
+
+    grid.Load(Sheet(10, 10));
+    EXPECT_THAT([&] { report.LoadReportFromStream(Patched(image, settingsAt + 27, -1)); }, Raises(SIndexOutOfRange));
+    EXPECT_EQ(sheet.RowCount(), 10);
 }
 
 TEST(CellBlocks, TravelWithTheirPlaceAndAreCheckedOnArrival)

@@ -34,25 +34,32 @@ Decimal ReadScientific(const char* begin, const char* end)
     return decimal;
 }
 
-/// The decimal that the value stands for. Digits beyond the exact ones count only where `decimals` reaches them.
-Decimal ToDecimal(double value, int decimals)
+/// The digits that the value is written with: so many, or as few as read back as the same double.
+Decimal Scientific(double value, std::optional<int> digits = std::nullopt)
 {
     if (!std::isfinite(value))
         throw Error("数值无效或超出范围");
     char text[32];
     const auto format = std::chars_format::scientific;
-    const Decimal exact = ReadScientific(text, std::to_chars(text, std::end(text), value, format, exactDigits - 1).ptr);
+    const char* end = digits ? std::to_chars(text, std::end(text), value, format, *digits - 1).ptr
+                             : std::to_chars(text, std::end(text), value, format).ptr;
+    return ReadScientific(text, end);
+}
+
+/// The decimal that the value stands for. Digits beyond the exact ones count only where `decimals` reaches them.
+Decimal ToDecimal(double value, int decimals)
+{
+    const Decimal exact = Scientific(value, exactDigits);
     if (exact.point + decimals < exactDigits)
         return exact;
-    return ReadScientific(text, std::to_chars(text, std::end(text), value, format).ptr);
+    return Scientific(value);
 }
 
 enum class Cut { Round, Truncate };
 
-Decimal Shorten(double value, int decimals, Cut cut)
+/// Keeps the first `kept` digits.
+Decimal CutAfter(Decimal decimal, int kept, Cut cut)
 {
-    Decimal decimal = ToDecimal(value, decimals);
-    const int kept = decimal.point + decimals;
     if (kept >= int(decimal.digits.size()))
         return decimal;
 
@@ -69,6 +76,13 @@ Decimal Shorten(double value, int decimals, Cut cut)
         }
     }
     return decimal;
+}
+
+Decimal Shorten(double value, int decimals, Cut cut)
+{
+    Decimal decimal = ToDecimal(value, decimals);
+    const int kept = decimal.point + decimals;
+    return CutAfter(std::move(decimal), kept, cut);
 }
 
 double ToDouble(const Decimal& decimal)
@@ -201,6 +215,12 @@ QString FloatToStr(double value)
 {
     // Two decimals are asked for so that the cents of a very large amount are kept.
     const Decimal decimal = ToDecimal(value, 2);
+    return Write(decimal, {.mostDecimals = std::max(0, int(decimal.digits.size()) - decimal.point)});
+}
+
+QString FormatSignificant(double value, int digits)
+{
+    const Decimal decimal = CutAfter(Scientific(value), std::max(digits, 1), Cut::Round);
     return Write(decimal, {.mostDecimals = std::max(0, int(decimal.digits.size()) - decimal.point)});
 }
 

@@ -32,8 +32,12 @@ QString FormatFloatEx(const QString& mask, double value);
 /// Exactly so many decimals, without thousands separators.
 QString FormatFixed(double value, int decimals);
 
-/// The shortest plain text of the value, to 15 significant digits: "1100", "0.0001".
+/// The shortest plain text of the value, to 15 significant digits: "1100", "0.0001". From 13 whole digits on, the
+/// cents are kept as the double holds them, so that an amount read back is the same double.
 QString FloatToStr(double value);
+
+/// Rounded to so many significant digits, trailing zeros dropped: to 15, 1e14 / 3 is "33333333333333.3".
+QString FormatSignificant(double value, int digits);
 
 // Blanks around a number are ignored; thousands separators, "inf" and "nan" are not numbers.
 std::optional<qint64> ParseInteger(const QString& text);

@@ -247,7 +247,7 @@ Number TFormulaBase::ToNumber(const QString& text)
 
 QString NumberText(Number value)
 {
-    return FloatToStr(double(value));
+    return FormatSignificant(double(value), 15);
 }
 
 } // namespace reportgrid

@@ -80,7 +80,9 @@ private:
     const int firstRow;
     int dataTemplate;
     int groupStart;
-    QHash<int, QString> breakValues; ///< By column.
+    /// One for each field of the data set, yet taken by the column of the "#ST" cell: such a cell beyond the fields
+    /// makes the template unusable.
+    QStringList breakValues;
 };
 
 RecordSetFill::RecordSetFill(GridModel& grid)
@@ -97,6 +99,7 @@ void RecordSetFill::Run(const TVxDataSet& dataSet)
     const int dataHeight = sheet.Lines(Axis::Row).Size(dataTemplate);
     const int subTotalHeight = sheet.Lines(Axis::Row).Size(SubTotalTemplate());
     const QList<FieldDef> fields = dataSet.Fields();
+    breakValues = QStringList(fields.size());
 
     for (const Record& record : dataSet.Snapshot()) {
         int row = InsertRow();
@@ -135,7 +138,9 @@ bool RecordSetFill::BreaksGroup(const Record& record)
         if (!macro.startsWith(breakMacro))
             continue;
         const QString value = record.String(Bracketed(macro, 3));
-        const QString earlier = std::exchange(breakValues[cell.X], value);
+        if (cell.X > breakValues.size())
+            throw EInvalidGridOperation(SIndexOutOfRange);
+        const QString earlier = std::exchange(breakValues[cell.X - 1], value);
         breaks |= !earlier.isEmpty() && earlier != value;
     }
     return breaks;

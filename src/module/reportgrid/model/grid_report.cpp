@@ -24,7 +24,8 @@ QByteArray ReadFile(const QString& path)
 
 void GridReport::LoadReportFromStream(QByteArrayView image)
 {
-    grid.Load(ReadReportImage(image));
+    const Sheet& now = grid.sheet;
+    grid.Load(ReadReportImage(image, {now.Lines(Axis::Col).Fixed(), now.Lines(Axis::Row).Fixed()}));
 }
 
 void GridReport::LoadReportFromFile(const QString& path)

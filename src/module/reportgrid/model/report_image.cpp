@@ -30,8 +30,9 @@ void SettingsLayout(auto& stream, auto& settings, auto& dimensions)
     stream.Bounded(dimensions.count.Y, 2, largestInt);
     for (Axis axis : bothAxes)
         stream.Bounded(dimensions.defaultSize[axis], -maxLength, maxLength);
+    // A frozen count is applied as the grid's own setter takes it, so an image may hold one the grid passes over.
     for (Axis axis : bothAxes)
-        stream.Bounded(dimensions.fixed[axis], 0, dimensions.count[axis] - 2);
+        stream.Field(dimensions.fixed[axis]);
     stream.Bounded(settings.GridLineWidth, 0, maxLength);
     Fields(stream, settings.GridCanCopyMove, settings.GridCanFill, settings.ShowPopup, settings.ShowColTitle,
            settings.ShowRowTitle, settings.DefaultDrawing, settings.AlwaysDrawFocus, settings.ClientSizeable);
@@ -157,7 +158,7 @@ constexpr AxisSection axisSections[] = {
     Flags<&GridAxis::Entry::sizable, &GridAxis::SetSizable>(Axis::Row),
 };
 
-Sheet ReadSettings(ImageReader& reader)
+Sheet ReadSettings(ImageReader& reader, TGridCoord frozen)
 {
     Sheet sheet(2, 2);
     Dimensions dimensions;
@@ -166,9 +167,12 @@ Sheet ReadSettings(ImageReader& reader)
     // No cell is made unless the image is long enough to hold them all.
     ImageReader::Require(qint64(dimensions.count.X) * dimensions.count.Y <= reader.Remaining() / bareCellRecordSize);
     for (Axis axis : bothAxes) {
-        sheet.Lines(axis).SetDefaultSize(dimensions.defaultSize[axis]);
+        GridAxis& lines = sheet.Lines(axis);
+        lines.SetDefaultSize(dimensions.defaultSize[axis]);
         sheet.SetCount(axis, dimensions.count[axis]);
-        sheet.Lines(axis).SetFixed(dimensions.fixed[axis]);
+        // The count is set first and lowers what the grid had frozen where it must.
+        lines.SetFixed(std::min(frozen[axis], lines.Count() - 2));
+        lines.SetFixed(dimensions.fixed[axis]);
     }
     return sheet;
 }
@@ -220,14 +224,14 @@ void WriteAxes(ImageWriter& writer, const Sheet& sheet)
 
 } // namespace
 
-Sheet ReadReportImage(QByteArrayView image)
+Sheet ReadReportImage(QByteArrayView image, TGridCoord frozen)
 {
     if (!image.startsWith(signature))
         throw EInvalidGridOperation("该文件不是一个合法的报表文件。");
     ImageReader reader(image);
     reader.Filler(headerBlockSize);
     reader.Separator();
-    Sheet sheet = ReadSettings(reader);
+    Sheet sheet = ReadSettings(reader, frozen);
     ReadAxes(reader, sheet);
     reader.Separator();
     PageInfoLayout(reader, sheet.pageInfo);

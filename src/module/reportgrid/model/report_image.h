@@ -9,7 +9,8 @@
 namespace reportgrid {
 
 /// Raises EInvalidGridOperation on anything but a sound image. Whatever follows the last cell is ignored.
-Sheet ReadReportImage(QByteArrayView image);
+/// `frozen` is what the grid read into has frozen now: it stays where the image's own count cannot be taken.
+Sheet ReadReportImage(QByteArrayView image, TGridCoord frozen = {});
 
 QByteArray WriteReportImage(const Sheet& sheet);
 
