@@ -1,4 +1,5 @@
 #include "grid_fixture.h"
+#include "platform/host/guard.h"
 #include "platform/widgets/grid/grid_printer.h"
 #include "platform/widgets/grid/page_breaks.h"
 
@@ -77,6 +78,63 @@ TEST_F(GridOutput, AFailedOrStoppedExportLeavesTheEarlierFile)
     EXPECT_FALSE(grid->SaveGridAs(path));
     EXPECT_THAT(desk.Messages(), SizeIs(1));
     EXPECT_TRUE(Contents(path) == earlier);
+}
+
+TEST_F(GridOutput, AnExportStopsWhenItsWindowGoesUnderIt)
+{
+    // The window goes while the progress processes events: closed by a message, deleted outright, or held as a
+    // screen's is until the guarded call returns. Qt goes on with the progress after those events, so the progress
+    // must not go along with the window.
+    const struct
+    {
+        const char* file;
+        void (*remove)(QWidget* window);
+    } cases[] = {
+        {"deals.xlsx", [](QWidget* window) { window->close(); }},
+        {"deals.txt", [](QWidget* window) { delete window; }},
+        {"held.txt", DeleteAfterGuardedCalls},
+    };
+    deals.Load(Deals(9000));
+    for (const auto& [file, remove] : cases) {
+        const QString path = desk.Path(file);
+        QFile earlier(path);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier");
+        earlier.close();
+
+        auto* screen = new QWidget;
+        screen->setAttribute(Qt::WA_DeleteOnClose);
+        const QPointer<QWidget> alive = screen;
+        bool windowGoing = false;
+        bool progressWentWithWindow = false;
+        QObject::connect(screen, &QObject::destroyed, [&] { windowGoing = true; });
+        TDBGridEh* exported = nullptr;
+        QPointer<QProgressDialog> progress;
+        const auto removeUnderWay = [&, remove](const Value& number) {
+            if (number == Value(2500)) {
+                progress = exported->findChild<QProgressDialog*>();
+                QObject::connect(progress, &QObject::destroyed, [&] { progressWentWithWindow = windowGoing; });
+                QTimer::singleShot(0, screen, [screen, remove] { remove(screen); });
+            }
+            return number.AsString();
+        };
+        exported = new TDBGridEh(&deals, {{"l_no", "序号", removeUnderWay}});
+        screen->setLayout(new QVBoxLayout);
+        screen->layout()->addWidget(exported);
+        // The window's last child, so the last to go with it.
+        QObject::connect(new QObject(screen), &QObject::destroyed, [&] { windowGoing = false; });
+        screen->show();
+
+        bool written = true;
+        Guarded([&] { written = exported->SaveGridAs(path); });
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(written) << file;
+        EXPECT_FALSE(alive) << file;
+        EXPECT_FALSE(progress) << file;
+        EXPECT_FALSE(progressWentWithWindow) << file;
+        EXPECT_TRUE(Contents(path) == "earlier") << file;
+    }
+    EXPECT_THAT(desk.Messages(), IsEmpty());
 }
 
 TEST_F(GridOutput, PrintsEveryRowOnceUnderARepeatedHeader)

@@ -2,6 +2,7 @@
 
 #include "platform/base/error.h"
 #include "platform/base/text.h"
+#include "platform/host/frame.h"
 #include "platform/host/prompts.h"
 #include "platform/widgets/grid/bands.h"
 #include "platform/widgets/grid/data_grid.h"
@@ -15,7 +16,24 @@ constexpr int linesPerStep = 2000;
 
 using LineWriter = std::function<void(const QList<Cell>& cells, bool emphasised)>;
 
-/// The titles, then every line. False when the user stopped it.
+/// Qt goes on with the progress after the events that it processes, and one of them may delete the grid's window: so
+/// the progress leaves the grid as the grid goes, and outlives it until the export has seen that it is gone.
+WatchedPtr<QProgressDialog> NewProgress(QWidget& owner, int lines)
+{
+    auto progress = NewDialog<QProgressDialog>("正在导出，请稍候...", "取消", 0, lines, &owner);
+    progress->setWindowTitle("导出");
+    progress->setWindowModality(Qt::ApplicationModal);
+    progress->setMinimumDuration(0);
+    QProgressDialog* dialog = progress.get();
+    // Closed otherwise than by its button (Escape, or its screen closing under the export), it stops the export all
+    // the same: hidden, it would leave a file being written that nobody waits for.
+    QObject::connect(dialog, &QDialog::rejected, dialog, &QProgressDialog::cancel);
+    QObject::connect(&owner, &QObject::destroyed, dialog,
+                     [dialog] { dialog->setParent(nullptr, dialog->windowFlags()); });
+    return progress;
+}
+
+/// The titles, then every line. False when the user stopped it, or when the grid went meanwhile.
 bool WriteLines(const Listing& listing, QWidget& owner, const LineWriter& write)
 {
     QList<Cell> cells;
@@ -23,17 +41,14 @@ bool WriteLines(const Listing& listing, QWidget& owner, const LineWriter& write)
         cells << Cell{FlatCaption(column.caption)};
     write(cells, true);
 
-    std::optional<QProgressDialog> progress;
-    if (listing.LineCount() > linesPerStep) {
-        progress.emplace("正在导出，请稍候...", "取消", 0, listing.LineCount(), &owner);
-        progress->setWindowTitle("导出");
-        progress->setWindowModality(Qt::ApplicationModal);
-        progress->setMinimumDuration(0);
-    }
+    const QPointer<QWidget> grid = &owner;
+    const bool showsProgress = listing.LineCount() > linesPerStep;
+    const WatchedPtr<QProgressDialog> progress =
+        showsProgress ? NewProgress(owner, listing.LineCount()) : WatchedPtr<QProgressDialog>();
     for (int line = 0; line < listing.LineCount(); ++line) {
-        if (progress && line % linesPerStep == 0) {
+        if (showsProgress && line % linesPerStep == 0) {
             progress->setValue(line);
-            if (progress->wasCanceled())
+            if (!grid || progress->wasCanceled())
                 return false;
         }
         for (int column = 0; column < cells.size(); ++column)
