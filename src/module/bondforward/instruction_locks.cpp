@@ -71,17 +71,16 @@ QString StillFree(const InstructionKey& key)
 
 bool TakeInstruction(const Record& instruction, bool history)
 {
-    if (history) {
-        AppMsgWarn("警告：当前是历史指令查询，不允许做锁定指令的操作！");
-        return false;
-    }
-
     const auto key = InstructionKey::Of(instruction);
     const auto flag = GetInstrLockFlag(key);
     if (!flag)
         return Refuse("数据已被更新，请刷新后再锁定");
     if (*flag == LockFlag::Taken)
         return Refuse(lockedMeanwhile);
+    if (history) {
+        AppMsgWarn("警告：当前是历史指令查询，不允许做锁定指令的操作！");
+        return false;
+    }
     if (!IsPending(instruction))
         return false;
     if (!MayOperate(instruction))
@@ -94,13 +93,11 @@ bool TakeInstruction(const Record& instruction, bool history)
 bool ReleaseInstruction(const Record& instruction, bool history)
 {
     const auto key = InstructionKey::Of(instruction);
-    if (!history) {
-        const auto flag = GetInstrLockFlag(key);
-        if (!flag)
-            return Refuse("数据已被更新，请刷新后再解除锁定");
-        if (*flag == LockFlag::Free)
-            return Refuse("数据已被更新，该指令已解除锁定，请刷新");
-    }
+    const auto flag = GetInstrLockFlag(key);
+    if (!flag)
+        return Refuse("数据已被更新，请刷新后再解除锁定");
+    if (*flag == LockFlag::Free)
+        return Refuse("数据已被更新，该指令已解除锁定，请刷新");
     return UnlockInstruction(key, history);
 }
 

@@ -7,6 +7,9 @@
 
 namespace bondforward {
 
+// For a single row both look the instruction up among the current ones first, also when the list shows history: one
+// no longer pending there has changed since the list was read, whatever the history table still says.
+
 /// He ticked the row's lock; false when it stays free.
 bool TakeInstruction(const Record& instruction, bool history);
 

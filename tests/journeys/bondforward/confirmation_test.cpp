@@ -374,11 +374,10 @@ TEST_F(Confirmation, AnEarlierDaysDealIsNotRolledBackUnderTodaysDate)
     EXPECT_THAT(desk.Requests("svc_cdb_dealRB"), SizeIs(1));
 }
 
-TEST_F(Confirmation, HistoryShowsEveryDaysDealsAndOnlyUnlocks)
+TEST_F(Confirmation, HistoryShowsEveryDaysDeals)
 {
     vxSetOpConfig("OutMarket", "ShowHisRealDeal", "1");
-    desk.AddInstruction(
-        {.number = 3, .date = yesterday, .header = {{"c_lock_flag", "1"}, {"l_begin_date", today - 5}}});
+    desk.AddInstruction({.number = 3, .date = yesterday, .header = {{"l_begin_date", today - 5}}});
     for (const int date : {yesterday - 1, yesterday})
         desk.Insert("thisbankrealdeal",
                     {{"l_date", date}, {"l_serial_no", date}, {"c_status", "3"}, {"l_daily_instruction_no", 3}});
@@ -387,13 +386,60 @@ TEST_F(Confirmation, HistoryShowsEveryDaysDealsAndOnlyUnlocks)
     EXPECT_THAT(ColumnTexts(Deals(), "L_DATE"), ElementsAre("2026-03-10", "2026-03-09"));
     EXPECT_FALSE(Find(screen, "vxbtbtnBackByConfirm")->isEnabled());
 
-    ToggleLock(3);
-    EXPECT_EQ(LockFlag(3, "thisinstruction"), "0");
-    ToggleLock(3);
-    EXPECT_EQ(desk.LastMessage(), "警告：当前是历史指令查询，不允许做锁定指令的操作！");
-
     Click(screen, "pmbQueryCurrent");
     EXPECT_THAT(Listed(), IsEmpty());
+}
+
+// A past day's instruction may still be pending in the current table, or be there no more; only the current table
+// says whether its lock may change, while the release itself goes to the history table that is listed.
+TEST_F(Confirmation, InHistoryEachPageChecksAToggledLockAgainstTheCurrentInstructions)
+{
+    struct Case
+    {
+        int number;
+        QString historyFlag;
+        std::optional<QString> currentFlag; // none: no longer in tinstruction
+        QString message;                    // empty: none
+        QString historyFlagAfter;
+    };
+    const Case cases[] = {
+        {3, "1", {}, "数据已被更新，请刷新后再解除锁定", "1"},
+        {4, "0", {}, "数据已被更新，请刷新后再锁定", "0"},
+        {5, "0", "1", "数据已被更新，该指令已被锁定，请刷新", "0"},
+        {6, "0", "0", "警告：当前是历史指令查询，不允许做锁定指令的操作！", "0"},
+        {7, "1", "1", "", "0"},
+        {8, "1", "0", "数据已被更新，该指令已解除锁定，请刷新", "1"},
+    };
+    for (const Case& each : cases) {
+        desk.AddInstruction({.number = each.number, .date = yesterday});
+        if (each.currentFlag)
+            desk.Insert("tinstruction", {{"l_date", yesterday},
+                                         {"l_daily_instruction_no", each.number},
+                                         {"l_index_daily_modify", 1},
+                                         {"c_busin_class", "26"},
+                                         {"l_operator_no", known::Dealer}});
+    }
+    Open();
+    for (const auto& [page, name] : {std::pair{"标准债券远期确认", "dbgdInstr"}, {"标准债券远期报价", "dbgrdhInstr"}}) {
+        for (const Case& each : cases) {
+            desk.Execute(Sql("update thisinstruction set c_lock_flag = {} where l_daily_instruction_no = {}",
+                             each.historyFlag, each.number));
+            desk.Execute(Sql("update tinstruction set c_lock_flag = {} where l_daily_instruction_no = {}",
+                             each.currentFlag.value_or(""), each.number));
+        }
+        ChoosePage(screen, page);
+        QueryDay(yesterday);
+        auto* grid = Find<TDBGridEh>(screen, name);
+        for (const Case& each : cases) {
+            desk.prompts.shown.clear();
+            const int row = RowWith(grid, "L_DAILY_INSTRUCTION_NO", ToText(each.number));
+            ClickCell(grid, row, "B_LOCK_FLAG");
+            const auto where = Text("{} instruction {}", page, each.number).toStdString();
+            EXPECT_EQ(desk.Messages(), each.message.isEmpty() ? QStringList{} : QStringList{each.message}) << where;
+            EXPECT_EQ(LockFlag(each.number, "thisinstruction"), each.historyFlagAfter) << where;
+            EXPECT_EQ(grid->DataSet()->At(row).Flag("B_LOCK_FLAG"), each.historyFlagAfter == "1") << where;
+        }
+    }
 }
 
 TEST_F(Confirmation, RefreshesItselfOnlyWhereAllowedAndThrottlesTheButton)
