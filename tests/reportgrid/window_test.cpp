@@ -116,6 +116,19 @@ TEST_F(GridWindow, ScrollsUnderItsFrozenRows)
     EXPECT_EQ(RectOf({1, 1}).x(), frozen.x() - 50);
 }
 
+TEST_F(GridWindow, TheWheelPassesOverHiddenRows)
+{
+    for (int row : {3, 7, 8})
+        grid.SetSize(Axis::Row, row, -1);
+    const std::tuple<int, int, int> cases[] = {{2, -120, 4}, {4, 120, 2}, {6, -120, 6}, {1, 120, 1}};
+    for (const auto& [from, delta, to] : cases) {
+        grid.FocusCell({2, from});
+        QWheelEvent wheel(At({2, from}), {}, {}, {0, delta}, {}, {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(window.viewport(), &wheel);
+        EXPECT_EQ(grid.Current(), (TGridCoord{2, to})) << "from row " << from << " by " << delta;
+    }
+}
+
 TEST_F(GridWindow, ClicksSelectWholeBlocks)
 {
     grid.SetFixed(Axis::Col, 1);
