@@ -78,8 +78,9 @@ void EditorControl::Update()
         cell = block.TopLeft();
         grid.viewport()->update();
     }
-    // Scrolled out of view it shrinks to nothing, and so keeps the focus and its text.
-    const QRect area = grid.Geometry().RangePixelRect(block);
+    // Scrolled out of view it shrinks to nothing, and so keeps the focus and its text. Within the window, long
+    // texts wrap where they can be read.
+    const QRect area = grid.Geometry().RangePixelRect(block) & grid.viewport()->rect();
     edit->setGeometry(area.isEmpty() ? QRect() : area.adjusted(2, 2, -2, -2));
     edit->show();
     if (grid.hasFocus())
