@@ -137,6 +137,7 @@ TEST_F(GridWindow, TheEditorAndTheFrameStayInsideTheBodyOfAColumnScrolledByPixel
     window.horizontalScrollBar()->setValue(300);
     Keys("wide");
     ASSERT_EQ(EditorText(), "wide");
+    Screenshot(&window, "reportgrid_scrolled_editor");
 
     const GridGeometry geometry = window.Geometry();
     const QRect body(geometry.FrozenEnd(Axis::Col), geometry.FrozenEnd(Axis::Row), geometry.BodyRoom(Axis::Col),

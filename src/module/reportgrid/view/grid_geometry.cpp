@@ -60,7 +60,7 @@ QRect GridGeometry::RangePixelRect(const TGridRect& cells) const
     const auto pixels = [&](Axis axis) {
         const Span lines = cells.Along(axis);
         Span span{Start(axis, lines.first), Start(axis, lines.last + 1) - lineWidths[axis] - 1};
-        // Scrolled by pixels, a scrolling column begins under the frozen ones and the titles.
+        // Scrolled by pixels, the only scrolling column begins under the row numbers; what shows begins after them.
         if (lines.first > sheet.Lines(axis).Fixed())
             span.first = std::max(span.first, FrozenEnd(axis));
         return span;
