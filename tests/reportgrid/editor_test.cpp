@@ -75,6 +75,33 @@ TEST_F(Editor, StoresItsTextWhenTheFocusLeavesOrItsRowIsAboutToGo)
     EXPECT_EQ(PictureOf(sheet), "a...../......");
 }
 
+TEST_F(Editor, NeverOpensOnACellThatIsNotShown)
+{
+    grid.SetSize(Axis::Row, 3, -1);
+    grid.SetSize(Axis::Col, 2, -1);
+    grid.FocusCell({1, 2});
+    QWheelEvent down(At({1, 2}), {}, {}, {0, -120}, {}, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(window.viewport(), &down);
+    Keys("a");
+    Key(Qt::Key_Return);
+
+    for (TGridCoord hidden : {TGridCoord{1, 3}, TGridCoord{2, 1}}) {
+        grid.FocusCell(hidden);
+        Keys("b");
+        Key(Qt::Key_F2);
+        Key(Qt::Key_Return);
+        EXPECT_EQ(EditorText(), "(closed)") << hidden.X << "," << hidden.Y;
+    }
+
+    // Hidden under an open editor, a row takes what was typed and closes it.
+    grid.FocusCell({1, 5});
+    Keys("c");
+    grid.SetSize(Axis::Row, 5, -1);
+    EXPECT_EQ(EditorText(), "(closed)");
+    EXPECT_EQ(PictureOf(sheet), "....../....../....../a...../c...../....../....../......");
+    EXPECT_TRUE(window.hasFocus());
+}
+
 TEST_F(Editor, ChecksANumberKeyByKey)
 {
     sheet[{1, 1}].DataStyle = sheet[{1, 2}].DataStyle = dsNumber;

@@ -113,7 +113,44 @@ TEST_F(GridWindow, ScrollsUnderItsFrozenRows)
     grid.SetCount(Axis::Col, 2);
     grid.SetSize(Axis::Col, 1, 2000);
     window.horizontalScrollBar()->setValue(50);
-    EXPECT_EQ(RectOf({1, 1}).x(), frozen.x() - 50);
+    EXPECT_EQ(RectOf({1, 1}), QRect(frozen.x(), frozen.y(), 2000 - 50, frozen.height()));
+}
+
+TEST_F(GridWindow, TheWheelPassesOverHiddenRows)
+{
+    for (int row : {3, 7, 8})
+        grid.SetSize(Axis::Row, row, -1);
+    const std::tuple<int, int, int> cases[] = {{2, -120, 4}, {4, 120, 2}, {6, -120, 6}, {1, 120, 1}};
+    for (const auto& [from, delta, to] : cases) {
+        grid.FocusCell({2, from});
+        QWheelEvent wheel(At({2, from}), {}, {}, {0, delta}, {}, {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(window.viewport(), &wheel);
+        EXPECT_EQ(grid.Current(), (TGridCoord{2, to})) << "from row " << from << " by " << delta;
+    }
+}
+
+TEST_F(GridWindow, TheEditorAndTheFrameStayInsideTheBodyOfAColumnScrolledByPixels)
+{
+    grid.SetCount(Axis::Col, 2);
+    grid.SetSize(Axis::Col, 1, 2000);
+    grid.SetFixed(Axis::Row, 1);
+    window.horizontalScrollBar()->setValue(300);
+    Keys("wide");
+    ASSERT_EQ(EditorText(), "wide");
+    Screenshot(&window, "reportgrid_scrolled_editor");
+
+    const GridGeometry geometry = window.Geometry();
+    const QRect body(geometry.FrozenEnd(Axis::Col), geometry.FrozenEnd(Axis::Row), geometry.BodyRoom(Axis::Col),
+                     geometry.BodyRoom(Axis::Row));
+    const QRect cell = RectOf(grid.Current());
+    EXPECT_EQ(cell.left(), body.left());
+    const QRect editor = window.Editor().Showing()->geometry();
+    EXPECT_TRUE(body.contains(editor)) << editor.x() << "," << editor.y() << " " << editor.width();
+    EXPECT_EQ(editor.left(), cell.left() + 2);
+
+    Key(Qt::Key_Return);
+    EXPECT_EQ(sheet.GetForeText(1, 2), "wide");
+    EXPECT_NE(ColorAt({body.left() / 2, cell.top()}), clBlack) << "the frame runs over the row number";
 }
 
 TEST_F(GridWindow, ClicksSelectWholeBlocks)

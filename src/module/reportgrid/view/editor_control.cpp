@@ -4,7 +4,25 @@
 #include "module/reportgrid/view/inplace_edit.h"
 #include "module/reportgrid/view/zt_grid.h"
 
+#include <algorithm>
+
 namespace reportgrid {
+namespace {
+
+/// Out of sight for good, rather than scrolled away: every column of it, or every row, is hidden.
+bool IsHidden(const Sheet& sheet, const TGridRect& block)
+{
+    return std::ranges::any_of(bothAxes, [&](Axis axis) {
+        const Span lines = block.Along(axis);
+        for (int index = lines.first; index <= lines.last; ++index) {
+            if (sheet.Lines(axis).Size(index) >= 0)
+                return false;
+        }
+        return true;
+    });
+}
+
+} // namespace
 
 bool EditorControl::AlwaysShown() const
 {
@@ -45,6 +63,9 @@ void EditorControl::Finish()
 void EditorControl::Update()
 {
     const TGridRect block = grid.Model().CurrentBlock();
+    // What was typed there could be neither seen nor checked.
+    if (IsHidden(grid.Model().sheet, block))
+        return Finish();
     if (cell != block.TopLeft() || !grid.CanShowEditor())
         Commit();
     if (!grid.CanShowEditor())
@@ -57,8 +78,9 @@ void EditorControl::Update()
         cell = block.TopLeft();
         grid.viewport()->update();
     }
-    // Scrolled out of view it shrinks to nothing, and so keeps the focus and its text.
-    const QRect area = grid.Geometry().RangePixelRect(block);
+    // Scrolled out of view it shrinks to nothing, and so keeps the focus and its text. Within the window, long
+    // texts wrap where they can be read.
+    const QRect area = grid.Geometry().RangePixelRect(block) & grid.viewport()->rect();
     edit->setGeometry(area.isEmpty() ? QRect() : area.adjusted(2, 2, -2, -2));
     edit->show();
     if (grid.hasFocus())

@@ -59,7 +59,11 @@ QRect GridGeometry::RangePixelRect(const TGridRect& cells) const
 {
     const auto pixels = [&](Axis axis) {
         const Span lines = cells.Along(axis);
-        return Span{Start(axis, lines.first), Start(axis, lines.last + 1) - lineWidths[axis] - 1};
+        Span span{Start(axis, lines.first), Start(axis, lines.last + 1) - lineWidths[axis] - 1};
+        // Scrolled by pixels, the only scrolling column begins under the row numbers; what shows begins after them.
+        if (lines.first > sheet.Lines(axis).Fixed())
+            span.first = std::max(span.first, FrozenEnd(axis));
+        return span;
     };
     const Span x = pixels(Axis::Col);
     const Span y = pixels(Axis::Row);

@@ -28,7 +28,8 @@ public:
     /// A point beyond the cells belongs to the nearest.
     TGridCoord CellAt(QPoint point) const;
 
-    /// The visible part, without the lines that follow it; empty when there is none.
+    /// The part not scrolled away, without the lines that follow it; empty when there is none. It may run on past the
+    /// window's right and bottom edges, so that the selection frame ends only where its cells end.
     QRect RangePixelRect(const TGridRect& cells) const;
     QRect CellPixelRect(TGridCoord cell) const { return RangePixelRect(TGridRect::Of(cell)); }
 

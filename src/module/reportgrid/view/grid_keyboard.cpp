@@ -29,6 +29,27 @@ std::optional<Direction> ArrowOf(int key)
     }
 }
 
+int PastBlockOf(const Sheet& sheet, TGridCoord from, Direction direction)
+{
+    const Span block = sheet[from].MergeRect.Along(direction.axis);
+    return direction.sign < 0 ? block.first - 1 : block.last + 1;
+}
+
+/// The nearest place that is not hidden: first further on, then back towards the start.
+TGridCoord NearestShown(const Sheet& sheet, TGridCoord start, Axis axis, int index)
+{
+    const GridAxis& lines = sheet.Lines(axis);
+    const Span free = lines.Free();
+    const int onwards = index < start[axis] ? -1 : 1;
+    for (int sign : {onwards, -onwards}) {
+        for (int at = free.Clamp(index); free.Contains(at); at += sign) {
+            if (lines.Size(at) >= 0)
+                return CoordOf(axis, at, start[Across(axis)]);
+        }
+    }
+    return start;
+}
+
 /// Works out where a key leads from a cell.
 class Moves
 {
@@ -41,8 +62,8 @@ public:
 
 private:
     Span Visible(Axis axis) const;
-    int PastBlock(Direction direction) const;
-    TGridCoord To(TGridCoord start, Axis axis, int index) const;
+    int PastBlock(Direction direction) const { return PastBlockOf(sheet, from, direction); }
+    TGridCoord To(TGridCoord start, Axis axis, int index) const { return NearestShown(sheet, start, axis, index); }
 
     TCustomZTGrid& grid;
     const Sheet& sheet;
@@ -53,27 +74,6 @@ Span Moves::Visible(Axis axis) const
 {
     const int first = grid.Scroller().First()[axis];
     return {first, first + grid.Geometry().VisibleCount(axis) - 1};
-}
-
-int Moves::PastBlock(Direction direction) const
-{
-    const Span block = sheet[from].MergeRect.Along(direction.axis);
-    return direction.sign < 0 ? block.first - 1 : block.last + 1;
-}
-
-/// The nearest place that is not hidden: first further on, then back towards the start.
-TGridCoord Moves::To(TGridCoord start, Axis axis, int index) const
-{
-    const GridAxis& lines = sheet.Lines(axis);
-    const Span free = lines.Free();
-    const int onwards = index < start[axis] ? -1 : 1;
-    for (int sign : {onwards, -onwards}) {
-        for (int at = free.Clamp(index); free.Contains(at); at += sign) {
-            if (lines.Size(at) >= 0)
-                return CoordOf(axis, at, start[Across(axis)]);
-        }
-    }
-    return start;
 }
 
 std::optional<TGridCoord> Moves::WithControl(int key) const
@@ -98,7 +98,7 @@ std::optional<TGridCoord> Moves::Plain(int key) const
     if (const std::optional<Direction> arrow = ArrowOf(key)) {
         if (wholeRows && arrow->axis == Axis::Col)
             return To(from, Axis::Col, arrow->sign < 0 ? Visible(Axis::Col).first - 1 : Visible(Axis::Col).last + 1);
-        return To(from, arrow->axis, PastBlock(*arrow));
+        return ArrowStep(sheet, from, arrow->axis, arrow->sign);
     }
     const Axis line = wholeRows ? Axis::Row : Axis::Col;
     switch (key) {
@@ -150,6 +150,11 @@ bool Navigate(TCustomZTGrid& grid, int key, Qt::KeyboardModifiers modifiers)
 }
 
 } // namespace
+
+TGridCoord ArrowStep(const Sheet& sheet, TGridCoord from, Axis axis, int sign)
+{
+    return NearestShown(sheet, from, axis, PastBlockOf(sheet, from, {axis, sign}));
+}
 
 bool KeyDown(TCustomZTGrid& grid, int key, Qt::KeyboardModifiers modifiers)
 {

@@ -2,11 +2,16 @@
 
 // What the keys do in a grid.
 
+#include "module/reportgrid/model/sheet.h"
+
 #include <QKeyEvent>
 
 namespace reportgrid {
 
 class TCustomZTGrid;
+
+/// Where an arrow leads: past the cell's block, over what is hidden. Where all beyond is hidden, it stays.
+TGridCoord ArrowStep(const Sheet& sheet, TGridCoord from, Axis axis, int sign);
 
 /// Moves, selects, scrolls, clears, and opens or closes the editor. Gives whether the key was used.
 bool KeyDown(TCustomZTGrid& grid, int key, Qt::KeyboardModifiers modifiers);

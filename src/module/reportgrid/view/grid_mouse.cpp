@@ -2,6 +2,7 @@
 
 #include "module/reportgrid/model/merges.h"
 #include "module/reportgrid/paint/cursors.h"
+#include "module/reportgrid/view/grid_keyboard.h"
 #include "module/reportgrid/view/grid_menu.h"
 #include "module/reportgrid/view/zt_grid.h"
 #include "platform/host/clock.h"
@@ -296,10 +297,12 @@ void GridMouse::Cancel()
 
 void GridMouse::Wheel(int delta)
 {
+    if (delta == 0)
+        return;
     const GridModel& model = grid.Model();
-    const TGridRect block = model.CurrentBlock();
-    const TGridCoord next{model.Current().X, delta > 0 ? block.Top - 1 : block.Bottom + 1};
-    if (delta != 0 && model.sheet.FreeCells().Contains(next))
+    // As the arrow keys go, so that no hidden row becomes current; at the end it leaves the selection alone.
+    const TGridCoord next = ArrowStep(model.sheet, model.Current(), Axis::Row, delta > 0 ? -1 : 1);
+    if (!model.CurrentBlock().Contains(next))
         grid.GoTo(next);
 }
 
