@@ -344,6 +344,26 @@ TEST_F(ExecutedDeals, TheOptionDialogStartsAtThePresentMatchAndFollowsTheCounter
     EXPECT_EQ(desk.Fetch("select c_lock_flag from tswaptionreceipt"), "0");
 }
 
+TEST_F(ExecutedDeals, AnOptionWithoutCounterpartyIsOfferedTheInstructionsOfEveryCounterparty)
+{
+    AddOptionInstruction(1, {}, {{"l_trade_rival_no", Value()}});
+    AddOptionInstruction(2, {}, {{"l_trade_rival_no", known::Rival}});
+    AddOptionInstruction(3, {}, {{"l_trade_rival_no", known::SecondRival}});
+    AddOption(1, "0", {{"l_trade_rival_no", Value()}});
+    Open(optionScreen);
+    desk.OnDialog([&](QDialog& dialog) {
+        auto* candidates = Find<TDBGridEh>(&dialog, "grdInstruction");
+        auto* rivals = Find<TVxSearchCombox>(&dialog, "fmTradeRival");
+        EXPECT_THAT(ColumnTexts(candidates, "l_daily_instruction_no"), testing::UnorderedElementsAre("1", "2", "3"));
+        EXPECT_EQ(rivals->GetID(), "");
+        rivals->SetID(ToText(known::Rival));
+        EXPECT_THAT(ColumnTexts(candidates, "l_daily_instruction_no"), testing::UnorderedElementsAre("1", "2"));
+        rivals->SetID({});
+        EXPECT_THAT(ColumnTexts(candidates, "l_daily_instruction_no"), testing::UnorderedElementsAre("1", "2", "3"));
+    });
+    Choose("btnMatch");
+}
+
 TEST_F(ExecutedDeals, TheMenuTheCheckBoxAndTheDialogNarrowTheList)
 {
     AddBond(1, "1");
