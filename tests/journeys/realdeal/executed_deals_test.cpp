@@ -176,6 +176,57 @@ TEST_F(ExecutedDeals, ABatchSumsUpAlsoTheDealWhoseNumberCannotBeSent)
     EXPECT_THAT(BondFlags(), ElementsAre("0", "0"));
 }
 
+// Until the dealer has read what became of his deals no one else may act on them, even when his screen goes meanwhile.
+TEST_F(ExecutedDeals, TheDealsStayLockedWhileTheirSummaryIsShown)
+{
+    desk.AddInstruction({.number = 7});
+    AddOptionInstruction(8);
+    const struct
+    {
+        const char* exportName;
+        const char* table;
+        std::function<void(int)> add;
+    } screens[] = {
+        {bondScreen, "tbankrealdeal", [this](int serialNo) { AddBond(serialNo, "2", MatchedTo(7)); }},
+        {optionScreen, "tswaptionreceipt", [this](int confirmNo) { AddOption(confirmNo, "1", MatchedTo(8)); }},
+    };
+    enum class Meanwhile { Nothing, Closed, Deleted };
+    int serialNo = 0;
+    for (const auto& kind : screens) {
+        const QString flags = Text("select c_lock_flag from {}", kind.table);
+        for (const char* operation : {"btnDeal", "btnBakDeal", "miMatchBack", "miAutoMatch"}) {
+            for (const Meanwhile meanwhile : {Meanwhile::Nothing, Meanwhile::Closed, Meanwhile::Deleted}) {
+                const std::string name = Text("{} {} {}", kind.exportName, operation, int(meanwhile)).toStdString();
+                desk.Execute(Text("delete {}", kind.table));
+                kind.add(++serialNo);
+                kind.add(++serialNo);
+                Open(kind.exportName);
+                ClickRow(list, 0);
+                ClickRow(list, 1, Qt::ControlModifier);
+                const QPointer<QWidget> opened = screen;
+                QStringList underTheSummary;
+                desk.OnDialog([&](QDialog& summary) {
+                    EXPECT_THAT(TextOf(&summary, "lblMsg"), Contains("其中成功")) << name;
+                    underTheSummary = Values(flags);
+                    if (meanwhile == Meanwhile::Closed)
+                        opened->close();
+                    // Outright, as the host may: the screen does not wait for the summary to return.
+                    if (meanwhile == Meanwhile::Deleted)
+                        delete opened.data();
+                    Settle();
+                });
+                Choose(operation);
+                Settle();
+                EXPECT_THAT(underTheSummary, ElementsAre("1", "1")) << name;
+                EXPECT_THAT(Values(flags), ElementsAre("0", "0")) << name;
+                EXPECT_EQ(bool(opened), meanwhile == Meanwhile::Nothing) << name;
+                delete opened.data();
+            }
+        }
+    }
+    EXPECT_THAT(desk.Messages(), IsEmpty());
+}
+
 TEST_F(ExecutedDeals, ACapIsBookedAtOnceAndOnceRolledBackShownOnlyOnRequest)
 {
     desk.SetParameter(60350, "1");
@@ -291,6 +342,26 @@ TEST_F(ExecutedDeals, TheOptionDialogStartsAtThePresentMatchAndFollowsTheCounter
     Choose("btnMatch");
     EXPECT_THAT(desk.Messages(), ElementsAre("当前成交记录已匹配到指令，重新进行匹配吗？", "请匹配对应的【指令】！"));
     EXPECT_EQ(desk.Fetch("select c_lock_flag from tswaptionreceipt"), "0");
+}
+
+TEST_F(ExecutedDeals, AnOptionWithoutCounterpartyIsOfferedTheInstructionsOfEveryCounterparty)
+{
+    AddOptionInstruction(1, {}, {{"l_trade_rival_no", Value()}});
+    AddOptionInstruction(2, {}, {{"l_trade_rival_no", known::Rival}});
+    AddOptionInstruction(3, {}, {{"l_trade_rival_no", known::SecondRival}});
+    AddOption(1, "0", {{"l_trade_rival_no", Value()}});
+    Open(optionScreen);
+    desk.OnDialog([&](QDialog& dialog) {
+        auto* candidates = Find<TDBGridEh>(&dialog, "grdInstruction");
+        auto* rivals = Find<TVxSearchCombox>(&dialog, "fmTradeRival");
+        EXPECT_THAT(ColumnTexts(candidates, "l_daily_instruction_no"), testing::UnorderedElementsAre("1", "2", "3"));
+        EXPECT_EQ(rivals->GetID(), "");
+        rivals->SetID(ToText(known::Rival));
+        EXPECT_THAT(ColumnTexts(candidates, "l_daily_instruction_no"), testing::UnorderedElementsAre("1", "2"));
+        rivals->SetID({});
+        EXPECT_THAT(ColumnTexts(candidates, "l_daily_instruction_no"), testing::UnorderedElementsAre("1", "2", "3"));
+    });
+    Choose("btnMatch");
 }
 
 TEST_F(ExecutedDeals, TheMenuTheCheckBoxAndTheDialogNarrowTheList)

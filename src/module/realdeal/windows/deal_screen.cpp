@@ -318,20 +318,19 @@ void DealScreen::Operate(const QList<Record>& deals, const Operation& run, const
     const TKeyFields current = GetLocateKey(Deals(), Join(";", design.product.dateField, design.product.serialField));
     int succeeded = 0;
     bool finished = false;
-    QStringList lines;
     {
         const WaitCursor waiting;
+        // The lock outlives the summary: until the dealer has read what became of his deals, no one else acts on them.
+        // It is a local of this call, so it is given back also when the screen goes while the summary is open.
         DealOperation operation(design.product, deals);
         if (!operation.Locked())
             return;
         finished = Guarded([&] { succeeded = run(operation); });
-        lines = operation.Lines();
-    }
-
-    if (finished && (deals.size() > 1 || batch.evenForOne)) {
-        ShowErrorDlg(
-            Text("{}\r\n\r\n其中成功 {} 条记录，失败 {} 条记录", batch.title, succeeded, deals.size() - succeeded),
-            batch.columns, lines, batch.dialog);
+        if (finished && (deals.size() > 1 || batch.evenForOne)) {
+            ShowErrorDlg(
+                Text("{}\r\n\r\n其中成功 {} 条记录，失败 {} 条记录", batch.title, succeeded, deals.size() - succeeded),
+                batch.columns, operation.Lines(), batch.dialog);
+        }
     }
     // The screen may have been closed under the operation's dialogs.
     if (!alive)

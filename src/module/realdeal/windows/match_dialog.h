@@ -28,7 +28,7 @@ protected:
     virtual QString CandidatesSql() const = 0;
 
     const Record deal;
-    QString TradeRivalNo;
+    QString TradeRivalNo; ///< empty for a deal without counterparty, and then no counterparty limits the candidates
     TVxComboBox* cboInstruction;
     TFundCombox* fmFund;
     TCombiCombox* fmCombi;
