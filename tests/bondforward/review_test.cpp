@@ -203,5 +203,58 @@ TEST_F(Switches, TheRepoOptionsStoreALinkageThatIsOnAsZero)
     EXPECT_EQ(vxGetOpConfig("CDBTrade", "edtCompletePercent"), "");
 }
 
+// The main window deletes its screens outright as it goes, under whatever box is open then. The operation that asked
+// is done all the same, and nothing of the screen is touched after the box.
+TEST_F(Switches, AnOperationOutlivesTheScreenDeletedUnderItsBox)
+{
+    const QString exported = desk.Path("instructions.xlsx");
+    const struct
+    {
+        const char* name;
+        std::function<void()> prepare;
+        const char* box;
+        std::function<void()> act;
+        std::function<void()> outcome;
+    } cases[] = {
+        {"export", [&] { desk.prompts.files << exported; }, "指令信息", [this] { Click(screen, "btnExport"); },
+         [&] { EXPECT_FALSE(QFile::exists(exported)); }},
+        {"confirmation", [] {}, "确认操作成功", [this] { Confirm(7, 400); },
+         [this] { EXPECT_THAT(desk.Requests("svc_cdb_deal"), SizeIs(1)); }},
+        {"cash transfer", [this] { desk.SetParameter(60936, "-1"); }, "生成划款指令成功",
+         [this] {
+             Select(7);
+             ChoosePage(screen, "成交信息");
+             Click(screen, "vxbtbtnSend");
+         },
+         [this] { EXPECT_THAT(desk.Requests("svc_vesk_hkzl"), SizeIs(1)); }},
+        {"setting done",
+         [this] {
+             desk.AddInstruction({.number = 9, .amount = 1000, .dealt = 950});
+             vxSetOpConfig("CDBTrade", "edtCompletePercent", "80");
+             desk.Answer(true);
+         },
+         "已完成状态",
+         [this] {
+             Select(9);
+             Click(screen, "btnSetDone");
+         },
+         [this] { EXPECT_THAT(desk.SentNotices(), SizeIs(1)); }},
+        {"rollback by instruction", [] {}, "回溯操作成功", [this] { RollBack(7); },
+         [this] { EXPECT_THAT(desk.Requests("svc_cdb_dealRB"), SizeIs(1)); }},
+    };
+    for (const auto& closing : cases) {
+        closing.prepare();
+        Open(known::Dealer, {.FbCashTransfer = true});
+        desk.prompts.meanwhile = [&](const Prompt& prompt) {
+            if (form && prompt.text.contains(closing.box))
+                form.reset();
+        };
+        closing.act();
+        desk.prompts.meanwhile = nullptr;
+        EXPECT_FALSE(form) << closing.name;
+        closing.outcome();
+    }
+}
+
 } // namespace
 } // namespace bondforward

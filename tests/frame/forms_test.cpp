@@ -55,6 +55,12 @@ private:
             this->close();
     }
 
+    void HandleMessage(WindowMessage& message) override
+    {
+        calls << "message";
+        Base::HandleMessage(message);
+    }
+
     bool FormKeyDown(const QKeyEvent& key) override
     {
         if (key.key() == Qt::Key_F7)
@@ -219,12 +225,58 @@ TEST_F(BaseForms, AWindowClosedUnderTheModulesCodeWaitsForIt)
             ASSERT_TRUE(screen) << closing.name;
             EXPECT_TRUE(screen->isHidden()) << closing.name;
             timer->Tick();
+            // The code after the dialog goes on with the window, which queues events for it, and the host goes on
+            // sending it messages: none of that brings it back, nor opens anything of it.
+            static_cast<Window&>(*screen).lblFund->setText("@JJ@代码:");
+            calls.clear();
+            SendMessage(screen, wm::Show);
+            SendMessage(screen, wm::NoticeArrived);
+            EXPECT_FALSE(CreateForm<Window>(calls, TVXForm::Style::Dialog, screen)->ShowModal()) << closing.name;
+            screen->show();
+            EXPECT_TRUE(screen->isHidden()) << closing.name;
+            EXPECT_THAT(calls, ElementsAre("create")) << closing.name;
         });
         EXPECT_EQ(agreed, closing.box) << closing.name;
         EXPECT_EQ(ticks, 0) << closing.name;
+        // Guarded code that runs the events meanwhile, as a box does, still has the window.
+        Guarded([&] {
+            Settle();
+            EXPECT_TRUE(screen) << closing.name;
+        });
         Settle();
         EXPECT_FALSE(screen) << closing.name;
     }
+}
+
+/// Asks something as it opens.
+class AskingScreen : public TVXForm
+{
+public:
+    AskingScreen() : TVXForm(nullptr, "frmAsking", "询问", Style::Normal) {}
+
+private:
+    void FormShow() override { AppMsgYesNo(1, "是否继续?"); }
+};
+
+TEST_F(BaseForms, AScreenClosedUnderABoxAsItOpensIsNotHandedToTheHost)
+{
+    QPointer<QWidget> opening;
+    desk.Answer(true);
+    desk.prompts.meanwhile = [&](const Prompt&) {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->objectName() == "frmAsking")
+                opening = window;
+        ASSERT_TRUE(opening);
+        opening->close();
+        Settle();
+    };
+    EXPECT_EQ(OpenScreen<AskingScreen>(), nullptr);
+    desk.prompts.meanwhile = nullptr;
+    ASSERT_TRUE(opening);
+    opening->show();
+    EXPECT_TRUE(opening->isHidden());
+    Settle();
+    EXPECT_FALSE(opening);
 }
 
 TEST_F(BaseForms, ADialogThatClosesItselfWhileShowingNeverAppears)

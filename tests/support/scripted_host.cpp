@@ -47,6 +47,8 @@ std::optional<QString> ScriptedPrompts::AskText(const QString&, const QString&, 
 std::optional<QString> ScriptedPrompts::AskSaveFile(const QString& proposal, const QString&)
 {
     proposedFiles << proposal;
+    if (meanwhile)
+        meanwhile({.text = proposal});
     return Next(files);
 }
 

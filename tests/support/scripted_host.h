@@ -56,7 +56,7 @@ public:
     QList<QColor> colors;
     QList<QFont> fonts;
 
-    /// Runs while a box is open: what happens behind the dealer's back.
+    /// Runs while a box is open or a file is being chosen: what happens behind the dealer's back.
     std::function<void(const Prompt&)> meanwhile;
 
     bool Show(const Prompt& prompt) override;

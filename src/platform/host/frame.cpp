@@ -1,6 +1,7 @@
 #include "platform/host/frame.h"
 
 #include "platform/base/numbers.h"
+#include "platform/host/guard.h"
 #include "platform/host/host.h"
 
 #include <QApplication>
@@ -82,6 +83,8 @@ QWidget* DialogOwner()
 
 int ExecAbove(QDialog& dialog)
 {
+    if (IsDeletionHeld(&dialog))
+        return QDialog::Rejected;
     const QPointer<QWidget> owner = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
     const int answer = dialog.exec();
     if (owner && owner->isVisible())

@@ -60,6 +60,7 @@ QWidget* DialogOwner();
 /// Shows the dialog modally, then hands the work back to the window that it belongs to: the window system does not
 /// always do that, and a screen in a window of its own would be left behind the main window. Rejected when the dialog
 /// was deleted while it was open, with the window that it belongs to; the dialog is not touched after it has closed.
+/// Rejected at once, unseen, for a dialog of a window whose deletion waits.
 int ExecAbove(QDialog& dialog);
 
 /// Owns a widget made with new, as a unique_ptr would, but gives way to the widget's parent. A window may close and be

@@ -20,15 +20,57 @@ QList<QPointer<QWidget>>& HeldWindows()
     return held;
 }
 
+/// Carries out the deletion of the windows released together. A window that has swallowed its deferred deletion once
+/// has a later one folded away by Qt whenever any other event for it waits, which is ordinary; a release of its own
+/// never is. Being itself deleted later, it runs when Qt would have deleted the windows: once the event loop that
+/// released them has them in hand again, not in a loop that was begun since.
+class Release : public QObject
+{
+public:
+    explicit Release(QList<QPointer<QWidget>> windows) : windows(std::move(windows)) { Pending() << this; }
+    ~Release() override { Pending().removeAll(this); }
+
+    /// The releases still waiting: they are code of this library, as are the windows.
+    static QList<Release*>& Pending()
+    {
+        static QList<Release*> pending;
+        return pending;
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        // Within a guarded call that began since, they stay held, and its end releases them again.
+        if (event->type() == QEvent::DeferredDelete) {
+            if (InGuardedCall())
+                holdsWindows = true;
+            else
+                DeleteWindows();
+        }
+        return QObject::event(event);
+    }
+
+private:
+    void DeleteWindows()
+    {
+        // Still held while they are destroyed, so that nothing of theirs shows or answers meanwhile.
+        for (const QPointer<QWidget>& window : std::exchange(windows, {}))
+            delete window.get();
+        HeldWindows().removeAll(nullptr);
+    }
+
+    QList<QPointer<QWidget>> windows;
+};
+
 /// The deletions are posted, not carried out: the outermost guarded call may have been a handler that Qt's own code
 /// called, and that goes on with the sender when the handler returns.
 void ReleaseHeldWindows()
 {
     QList<QPointer<QWidget>>& held = HeldWindows();
     held.removeAll(nullptr);
-    holdsWindows = !held.isEmpty();
-    for (const QPointer<QWidget>& window : held)
-        window->deleteLater();
+    holdsWindows = false;
+    if (!held.isEmpty())
+        (new Release(held))->deleteLater();
 }
 
 class GuardedScope
@@ -121,4 +163,6 @@ void DeleteHeldWindows()
 {
     for (const QPointer<QWidget>& window : std::exchange(HeldWindows(), {}))
         delete window.get();
+    holdsWindows = false;
+    qDeleteAll(std::exchange(Release::Pending(), {}));
 }

@@ -35,7 +35,8 @@ bool InGuardedCall();
 /// a cancel and return. A box that belongs to another window stays until it is answered.
 void DeleteAfterGuardedCalls(QWidget* window);
 
-/// Whether the object is, or lies in, a window whose deletion waits.
+/// Whether the object is, or lies in, a window whose deletion waits: such a window is on its way out, and answers,
+/// opens and shows nothing any more.
 bool IsDeletionHeld(const QObject* object);
 
 /// Deletes at once the windows whose deletion waits: before the code of their classes is unloaded.

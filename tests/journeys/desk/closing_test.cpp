@@ -1,7 +1,9 @@
 // A screen closed while one of its dialogs is open: by a message, the library unloading, or the desk that docks it.
 // The code that opened the dialog goes on after it, and must leave alone what has gone.
 
+#include "platform/base/text.h"
 #include "platform/host/host.h"
+#include "platform/host/messages.h"
 #include "platform/host/settings.h"
 #include "support/confirmation_user.h"
 #include "support/executed_deals.h"
@@ -164,6 +166,41 @@ TEST_F(ClosedUnderADialog, TheCodeAfterAHostBoxOutlivesTheScreen)
         EXPECT_FALSE(opened) << closing.name;
         closing.outcome();
     }
+}
+
+// Closed under a box, the desk hears no more of the host, even with a message still waiting for it when the code
+// returns, and then goes at once: its confirmation screen raises the refresh flags as it goes.
+TEST_F(ClosedUnderADialog, TheDeskAnswersNothingMoreAndGoesOnceTheCodeHasReturned)
+{
+    const auto flags = [this] {
+        QString raised;
+        for (const int type : {5, 9, 10, 11, 318, 319})
+            raised += desk.Module().Export<bool()>(Text("MsgIsDeal_{}_50054", type))() ? "1" : "0";
+        return raised;
+    };
+    desk.AddInstruction({.number = 9, .amount = 1000, .dealt = 950});
+    vxSetOpConfig("CDBTrade", "edtCompletePercent", "80");
+    const QPointer<QWidget> opened = screen = desk.OpenScreen("DoCDBTrade");
+    ASSERT_TRUE(opened);
+    desk.Deliver(opened, wm::NoticeArrived, {.MsgType = "10", .MsgSubType = "50054", .MsgParameter = "9|1"});
+    ASSERT_EQ(flags(), "110111");
+
+    desk.Answer(true);
+    desk.prompts.meanwhile = [&](const Prompt& prompt) {
+        if (!opened || !prompt.text.contains("已完成状态"))
+            return;
+        opened->close();
+        Settle();
+        desk.Deliver(opened, wm::NoticeArrived, {.MsgType = "5", .MsgSubType = "50054", .MsgParameter = "9|1"});
+        EXPECT_EQ(flags(), "110111");
+        PostMessage(opened, wm::Show);
+    };
+    Select(9);
+    Click(screen, "btnSetDone");
+    desk.prompts.meanwhile = nullptr;
+    Settle();
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(flags(), "111111");
 }
 
 // The option desk is a window of its own, so the host's box after a rollback is the desk's. Closed under the box, the

@@ -130,13 +130,23 @@ void TfrmCDBTrade::ConnectOperations()
     OnClick(vxbtbtnSend, this, &TfrmCDBTrade::vxbtbtnSendClick);
     OnClick(btnInstrRollBack, this, &TfrmCDBTrade::btnInstrRollBackClick);
     OnClick(vxbtbtnRollBack, this, &TfrmCDBTrade::btnInstrRollBackClick);
-    OnClick(vxbtbtnBackByConfirm, this,
-            [this] { Load(rollback.ByDeal(CurrentInstruction(), dbgdDealInfo->SelectedRows())); });
-    OnClick(vxbtbtnRollBackByCheck, this,
-            [this] { Load(Review::RollBack(CurrentInstruction(), dbgrdhCheckInfo->SelectedRows())); });
-    OnClick(vxbtbtnCheck, this,
-            [this] { Load(review.Pass(CurrentInstruction(), vxqryCheckDealInfo.Current(), FbHisQuery())); });
-    OnClick(vxbtbtnCancel, this, [this] { Load(review.Reject(CurrentInstruction(), vxqryCheckDealInfo.Current())); });
+    OnClick(vxbtbtnBackByConfirm, this, [this] {
+        LoadAfter([this, rollback = rollback] {
+            return rollback.ByDeal(CurrentInstruction(), dbgdDealInfo->SelectedRows());
+        });
+    });
+    OnClick(vxbtbtnRollBackByCheck, this, [this] {
+        LoadAfter([this] { return Review::RollBack(CurrentInstruction(), dbgrdhCheckInfo->SelectedRows()); });
+    });
+    OnClick(vxbtbtnCheck, this, [this] {
+        LoadAfter([this, review = review] {
+            return review.Pass(CurrentInstruction(), vxqryCheckDealInfo.Current(), FbHisQuery());
+        });
+    });
+    OnClick(vxbtbtnCancel, this, [this] {
+        LoadAfter(
+            [this, review = review] { return review.Reject(CurrentInstruction(), vxqryCheckDealInfo.Current()); });
+    });
 }
 
 void TfrmCDBTrade::FormCreate()
@@ -282,6 +292,16 @@ void TfrmCDBTrade::Load(Reload what)
         RefreshInstrInfo(what == Reload::Instructions ? Refresh::ByDealer : Refresh::Quietly);
 }
 
+// The operations ask and show things, under which the screen may be deleted outright. Each reads what it needs of the
+// screen before its first question, and works on its own copy of the screen's rules, which go with the screen.
+void TfrmCDBTrade::LoadAfter(const std::function<Reload()>& operation)
+{
+    const QPointer alive(this);
+    const Reload what = operation();
+    if (alive)
+        Load(what);
+}
+
 void TfrmCDBTrade::RefreshIfInFront()
 {
     if (!FbInitialising && IsInFront())
@@ -335,7 +355,11 @@ void TfrmCDBTrade::btnDealClick()
     if (FbHisQuery())
         return;
     const ConfirmContext context = pnlInstrInfo->Context();
-    const Confirmed outcome = ConfirmDeal(CurrentInstruction(), context, pnlInstrInfo->Terms(), options);
+    const ScreenOptions rules = options;
+    const QPointer alive(this);
+    const Confirmed outcome = ConfirmDeal(CurrentInstruction(), context, pnlInstrInfo->Terms(), rules);
+    if (!alive)
+        return;
     if (outcome == Confirmed::PriceRefused) {
         pnlInstrInfo->FocusPrice();
     } else if (outcome != Confirmed::Refused) {
@@ -347,18 +371,22 @@ void TfrmCDBTrade::btnDealClick()
 
 void TfrmCDBTrade::btnSetDoneClick()
 {
-    if (SetInstrDone(ConfirmContext::Of(CurrentInstruction())))
+    const QPointer alive(this);
+    if (SetInstrDone(ConfirmContext::Of(CurrentInstruction())) && alive)
         RefreshInstrInfo(Refresh::ByDealer);
 }
 
 void TfrmCDBTrade::btnInstrRollBackClick()
 {
-    Load(rollback.ByInstruction(CurrentInstruction(), qryDealInfo.Snapshot(), !vxqryCheckDealInfo.IsEmpty()));
+    LoadAfter([this, rollback = rollback] {
+        return rollback.ByInstruction(CurrentInstruction(), qryDealInfo.Snapshot(), !vxqryCheckDealInfo.IsEmpty());
+    });
 }
 
 void TfrmCDBTrade::vxbtbtnSendClick()
 {
-    if (SendCashTransfer(CurrentInstruction(), qryDealInfo.Current()))
+    const QPointer alive(this);
+    if (SendCashTransfer(CurrentInstruction(), qryDealInfo.Current()) && alive)
         RefreshDealInfo();
 }
 

@@ -48,6 +48,7 @@ private:
     void LoadReviewList();
     void UpdateButtons();
     void Load(Reload what);
+    void LoadAfter(const std::function<Reload()>& operation);
     void RefreshIfInFront();
 
     void btnQueryClick();

@@ -170,6 +170,8 @@ bool TVXForm::ShowModal()
 
 int TVXForm::exec()
 {
+    if (IsDeletionHeld(this))
+        return Rejected;
     if (IsTopForm())
         return ExecOnTop();
     return BeginShow() ? QDialog::exec() : result();
@@ -221,7 +223,8 @@ void TVXForm::BeginClose()
 
 void TVXForm::setVisible(bool visible)
 {
-    if (visible && !BeginShow())
+    // A window about to be deleted never comes back, be it by a message, by its opener or by a dialog of its own.
+    if (visible && (IsDeletionHeld(this) || !BeginShow()))
         return;
     // The frame hides a screen that is minimised; restoring it is no new show.
     if (!visible && !isMinimized())
@@ -283,7 +286,9 @@ bool TVXForm::event(QEvent* event)
     WindowMessage* message = WindowMessage::From(event);
     if (!message)
         return QDialog::event(event);
-    Guarded([&] { HandleMessage(*message); });
+    // A window about to be deleted answers nothing: a notice would have it query and refresh for nobody.
+    if (!IsDeletionHeld(this))
+        Guarded([&] { HandleMessage(*message); });
     return true;
 }
 

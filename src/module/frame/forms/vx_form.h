@@ -120,7 +120,7 @@ WatchedPtr<Window> CreateForm(Arguments&&... arguments)
 }
 
 /// For the screen exports: creates the screen, shows it and hands it over to the host. What it raises is logged and
-/// shown, and gives null.
+/// shown, and gives null, as does a screen closed while it opened, under a box: that one is on its way out.
 template <class Window, class... Arguments>
 QWidget* OpenScreen(Arguments&&... arguments)
 {
@@ -128,7 +128,10 @@ QWidget* OpenScreen(Arguments&&... arguments)
     Guarded([&] {
         auto form = CreateForm<Window>(std::forward<Arguments>(arguments)...);
         form->ShowAsScreen();
-        screen = form.release();
+        if (IsDeletionHeld(form.get()))
+            form.release();
+        else
+            screen = form.release();
     });
     return screen;
 }

@@ -11,6 +11,8 @@
 #include "platform/widgets/grid/row_follower.h"
 #include "platform/widgets/grid/row_selection.h"
 
+#include <QPointer>
+
 using namespace datagrid;
 
 TDBGridEh::TDBGridEh(TVxDataSet* dataSet, const Columns& columns)
@@ -237,8 +239,10 @@ bool TDBGridEh::PostEdit()
 
 bool TDBGridEh::SaveGrid(const QString& proposal)
 {
+    // The screen may go, and the grid with it, while the dealer chooses the file.
+    const QPointer alive(this);
     const std::optional<QString> path = AskSaveFile(proposal, "工作簿 (*.xlsx);;文本文件 (*.txt)");
-    return path && SaveGridAs(*path);
+    return path && alive && SaveGridAs(*path);
 }
 
 bool TDBGridEh::SaveGridAs(const QString& path)
