@@ -235,6 +235,11 @@ TEST_F(BaseForms, AWindowClosedUnderTheModulesCodeWaitsForIt)
             screen->show();
             EXPECT_TRUE(screen->isHidden()) << closing.name;
             EXPECT_THAT(calls, ElementsAre("create")) << closing.name;
+            // A top form belongs to the main window, as a summary of what became of the dealer's deals does.
+            calls.clear();
+            desk.OnDialog([&](QDialog& summary) { summary.accept(); });
+            EXPECT_TRUE(CreateForm<TopDialog>(calls)->ShowModal()) << closing.name;
+            EXPECT_THAT(calls, ElementsAre("create", "show", "close")) << closing.name;
         });
         EXPECT_EQ(agreed, closing.box) << closing.name;
         EXPECT_EQ(ticks, 0) << closing.name;

@@ -344,24 +344,34 @@ TEST_F(ExecutedDeals, TheOptionDialogStartsAtThePresentMatchAndFollowsTheCounter
     EXPECT_EQ(desk.Fetch("select c_lock_flag from tswaptionreceipt"), "0");
 }
 
-TEST_F(ExecutedDeals, AnOptionWithoutCounterpartyIsOfferedTheInstructionsOfEveryCounterparty)
+// The deal's counterparty is read as a number, so a deal without one is a deal of counterparty 0: it is offered the
+// instructions without counterparty, until the dealer clears the box.
+TEST_F(ExecutedDeals, AnOptionWithoutCounterpartyIsOfferedTheInstructionsWithoutOne)
 {
     AddOptionInstruction(1, {}, {{"l_trade_rival_no", Value()}});
     AddOptionInstruction(2, {}, {{"l_trade_rival_no", known::Rival}});
     AddOptionInstruction(3, {}, {{"l_trade_rival_no", known::SecondRival}});
+    AddOptionInstruction(4, {}, {{"l_trade_rival_no", 0}});
     AddOption(1, "0", {{"l_trade_rival_no", Value()}});
+    AddOption(2, "0", {{"l_trade_rival_no", 0}});
     Open(optionScreen);
-    desk.OnDialog([&](QDialog& dialog) {
-        auto* candidates = Find<TDBGridEh>(&dialog, "grdInstruction");
-        auto* rivals = Find<TVxSearchCombox>(&dialog, "fmTradeRival");
-        EXPECT_THAT(ColumnTexts(candidates, "l_daily_instruction_no"), testing::UnorderedElementsAre("1", "2", "3"));
-        EXPECT_EQ(rivals->GetID(), "");
-        rivals->SetID(ToText(known::Rival));
-        EXPECT_THAT(ColumnTexts(candidates, "l_daily_instruction_no"), testing::UnorderedElementsAre("1", "2"));
-        rivals->SetID({});
-        EXPECT_THAT(ColumnTexts(candidates, "l_daily_instruction_no"), testing::UnorderedElementsAre("1", "2", "3"));
-    });
-    Choose("btnMatch");
+    for (const char* deal : {"D1", "D2"}) {
+        SCOPED_TRACE(deal);
+        ClickRow(list, RowWith(list, "vc_deal_no", deal));
+        desk.OnDialog([&](QDialog& dialog) {
+            auto* candidates = Find<TDBGridEh>(&dialog, "grdInstruction");
+            auto* rivals = Find<TVxSearchCombox>(&dialog, "fmTradeRival");
+            EXPECT_THAT(ColumnTexts(candidates, "l_daily_instruction_no"), testing::UnorderedElementsAre("1", "4"));
+            EXPECT_EQ(rivals->GetID(), "");
+            rivals->SetID(ToText(known::Rival));
+            EXPECT_THAT(ColumnTexts(candidates, "l_daily_instruction_no"),
+                        testing::UnorderedElementsAre("1", "2", "4"));
+            rivals->SetID({});
+            EXPECT_THAT(ColumnTexts(candidates, "l_daily_instruction_no"),
+                        testing::UnorderedElementsAre("1", "2", "3", "4"));
+        });
+        Choose("btnMatch");
+    }
 }
 
 TEST_F(ExecutedDeals, TheMenuTheCheckBoxAndTheDialogNarrowTheList)

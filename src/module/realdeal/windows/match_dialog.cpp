@@ -48,7 +48,7 @@ int SelectedId(const TVxSearchCombox* selector)
 
 MatchDialog::MatchDialog(const QString& name, const Product& product, const Columns& columns, const Record& deal,
                          const MatchTarget& present)
-    : TVXForm(nullptr, name, "匹配"), deal(deal), TradeRivalNo(deal.String("l_trade_rival_no")),
+    : TVXForm(nullptr, name, "匹配"), deal(deal), TradeRivalNo(ToText(deal.Integer("l_trade_rival_no"))),
       cboInstruction(Make<TVxComboBox>("cboInstruction")), fmFund(Make<TFundCombox>("fmFund")),
       fmCombi(Make<TCombiCombox>("fmCombi")), product(product), fmTradeRival(Make<TTradeRivalCombox>("fmTradeRival")),
       qryInstruction(new TVXQuery(this, "qryInstruction")), preferred(present)

@@ -28,7 +28,7 @@ protected:
     virtual QString CandidatesSql() const = 0;
 
     const Record deal;
-    QString TradeRivalNo; ///< empty for a deal without counterparty, and then no counterparty limits the candidates
+    QString TradeRivalNo; ///< the deal's as a number, so "0" without one; empty once the dealer clears the box
     TVxComboBox* cboInstruction;
     TFundCombox* fmFund;
     TCombiCombox* fmCombi;
