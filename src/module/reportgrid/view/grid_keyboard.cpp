@@ -35,17 +35,25 @@ int PastBlockOf(const Sheet& sheet, TGridCoord from, Direction direction)
     return direction.sign < 0 ? block.first - 1 : block.last + 1;
 }
 
-/// The nearest place that is not hidden: first further on, then back towards the start.
+/// The nearest place that is not hidden: first further on, then back towards the start but never behind it. Where
+/// nothing is shown on the way, the start, hidden or not: a move never goes against its direction.
 TGridCoord NearestShown(const Sheet& sheet, TGridCoord start, Axis axis, int index)
 {
     const GridAxis& lines = sheet.Lines(axis);
     const Span free = lines.Free();
-    const int onwards = index < start[axis] ? -1 : 1;
-    for (int sign : {onwards, -onwards}) {
-        for (int at = free.Clamp(index); free.Contains(at); at += sign) {
-            if (lines.Size(at) >= 0)
-                return CoordOf(axis, at, start[Across(axis)]);
-        }
+    const int from = start[axis];
+    const int target = free.Clamp(index);
+    if (target == from)
+        return start;
+    const int onwards = target < from ? -1 : 1;
+    const auto shown = [&](int at) { return lines.Size(at) >= 0; };
+    for (int at = target; free.Contains(at); at += onwards) {
+        if (shown(at))
+            return CoordOf(axis, at, start[Across(axis)]);
+    }
+    for (int at = target - onwards; at != from && free.Contains(at); at -= onwards) {
+        if (shown(at))
+            return CoordOf(axis, at, start[Across(axis)]);
     }
     return start;
 }
