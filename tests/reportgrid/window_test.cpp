@@ -157,19 +157,21 @@ TEST_F(GridWindow, AMoveWithNothingShownFurtherOnLeavesTheCurrentCellWhereItIs)
     const std::tuple<const Hidden&, TGridCoord, Input, TGridCoord> cases[] = {
         // On a hidden end, a move towards it goes nowhere.
         {ends, {2, 1}, wheelUp, {2, 1}},       {ends, {2, 1}, up, {2, 1}},            {ends, {2, 1}, pageUp, {2, 1}},
-        {ends, {2, 1}, topOfPage, {2, 1}},     {ends, {2, 8}, wheelDown, {2, 8}},     {ends, {2, 8}, down, {2, 8}},
-        {ends, {2, 8}, pageDown, {2, 8}},      {ends, {2, 8}, bottomOfPage, {2, 8}},  {ends, {2, 8}, widenDown, {2, 8}},
-        {ends, {1, 2}, left, {1, 2}},          {ends, {1, 2}, home, {1, 2}},          {ends, {1, 2}, backTab, {1, 2}},
-        {ends, {1, 2}, widenLeft, {1, 2}},     {ends, {6, 2}, right, {6, 2}},         {ends, {6, 2}, end, {6, 2}},
-        {ends, {6, 2}, tab, {6, 2}},           {ends, {1, 1}, first, {1, 1}},         {ends, {6, 8}, last, {6, 8}},
+        {ends, {2, 8}, wheelDown, {2, 8}},     {ends, {2, 8}, down, {2, 8}},          {ends, {2, 8}, pageDown, {2, 8}},
+        {ends, {2, 8}, widenDown, {2, 8}},     {ends, {1, 2}, left, {1, 2}},          {ends, {1, 2}, home, {1, 2}},
+        {ends, {1, 2}, backTab, {1, 2}},       {ends, {1, 2}, widenLeft, {1, 2}},     {ends, {6, 2}, right, {6, 2}},
+        {ends, {6, 2}, end, {6, 2}},           {ends, {6, 2}, tab, {6, 2}},
         // Away from it, moves go on as ever.
         {ends, {2, 1}, wheelDown, {2, 2}},     {ends, {2, 1}, down, {2, 2}},          {ends, {2, 8}, up, {2, 7}},
         {ends, {2, 8}, pageUp, {2, 2}},        {ends, {1, 2}, right, {2, 2}},         {ends, {6, 2}, left, {5, 2}},
-        {ends, {6, 2}, home, {2, 2}},          {ends, {1, 2}, end, {5, 2}},           {ends, {6, 8}, first, {2, 2}},
+        {ends, {6, 2}, home, {2, 2}},          {ends, {1, 2}, end, {5, 2}},
         // Next to a hidden end, a move towards it stays rather than step onto it.
         {ends, {2, 2}, wheelUp, {2, 2}},       {ends, {2, 7}, wheelDown, {2, 7}},     {ends, {2, 2}, up, {2, 2}},
         {ends, {2, 7}, pageDown, {2, 7}},      {ends, {2, 2}, left, {2, 2}},          {ends, {5, 2}, tab, {5, 2}},
-        {ends, {4, 4}, first, {2, 2}},         {ends, {4, 4}, last, {5, 7}},
+        // The first and last cells of the grid or of the page are the shown ones, wherever the move starts.
+        {ends, {2, 1}, topOfPage, {2, 2}},     {ends, {2, 8}, bottomOfPage, {2, 7}},  {ends, {1, 1}, first, {2, 2}},
+        {ends, {6, 8}, last, {5, 7}},          {ends, {6, 8}, first, {2, 2}},         {ends, {4, 4}, first, {2, 2}},
+        {ends, {4, 4}, last, {5, 7}},
         // The ends of a grid with nothing hidden.
         {none, {2, 1}, wheelUp, {2, 1}},       {none, {2, 8}, wheelDown, {2, 8}},     {none, {2, 1}, up, {2, 1}},
         {none, {2, 8}, down, {2, 8}},          {none, {1, 2}, left, {1, 2}},          {none, {6, 2}, right, {6, 2}},
