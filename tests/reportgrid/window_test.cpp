@@ -129,6 +129,83 @@ TEST_F(GridWindow, TheWheelPassesOverHiddenRows)
     }
 }
 
+TEST_F(GridWindow, AMoveWithNothingShownFurtherOnLeavesTheCurrentCellWhereItIs)
+{
+    // A key with its modifiers, or without a key a turn of the wheel (above 0 away from the user).
+    struct Input
+    {
+        Qt::Key key = Qt::Key_unknown;
+        Qt::KeyboardModifiers modifiers = {};
+        int wheel = 0;
+    };
+    const Input wheelUp{.wheel = 120}, wheelDown{.wheel = -120}, up{Qt::Key_Up}, down{Qt::Key_Down}, left{Qt::Key_Left},
+        right{Qt::Key_Right}, tab{Qt::Key_Tab}, backTab{Qt::Key_Backtab, Qt::ShiftModifier}, pageUp{Qt::Key_PageUp},
+        pageDown{Qt::Key_PageDown}, home{Qt::Key_Home}, end{Qt::Key_End},
+        topOfPage{Qt::Key_PageUp, Qt::ControlModifier}, bottomOfPage{Qt::Key_PageDown, Qt::ControlModifier},
+        first{Qt::Key_Home, Qt::ControlModifier}, last{Qt::Key_End, Qt::ControlModifier},
+        widenDown{Qt::Key_Down, Qt::ShiftModifier}, widenLeft{Qt::Key_Left, Qt::ShiftModifier};
+    struct Hidden
+    {
+        const char* name;
+        std::vector<int> rows, cols;
+    };
+    // The data cells run from (1, 1) to (6, 8). A load, a bookmark or FocusCell may put the current cell on a line
+    // that is hidden.
+    const Hidden ends{"first and last lines hidden", {1, 8}, {1, 6}}, none{"nothing hidden", {}, {}},
+        middle{"rows 3 and 4 and column 3 hidden", {3, 4}, {3}};
+    // clang-format off
+    const std::tuple<const Hidden&, TGridCoord, Input, TGridCoord> cases[] = {
+        // On a hidden end, a move towards it goes nowhere.
+        {ends, {2, 1}, wheelUp, {2, 1}},       {ends, {2, 1}, up, {2, 1}},            {ends, {2, 1}, pageUp, {2, 1}},
+        {ends, {2, 8}, wheelDown, {2, 8}},     {ends, {2, 8}, down, {2, 8}},          {ends, {2, 8}, pageDown, {2, 8}},
+        {ends, {2, 8}, widenDown, {2, 8}},     {ends, {1, 2}, left, {1, 2}},          {ends, {1, 2}, home, {1, 2}},
+        {ends, {1, 2}, backTab, {1, 2}},       {ends, {1, 2}, widenLeft, {1, 2}},     {ends, {6, 2}, right, {6, 2}},
+        {ends, {6, 2}, end, {6, 2}},           {ends, {6, 2}, tab, {6, 2}},
+        // Away from it, moves go on as ever.
+        {ends, {2, 1}, wheelDown, {2, 2}},     {ends, {2, 1}, down, {2, 2}},          {ends, {2, 8}, up, {2, 7}},
+        {ends, {2, 8}, pageUp, {2, 2}},        {ends, {1, 2}, right, {2, 2}},         {ends, {6, 2}, left, {5, 2}},
+        {ends, {6, 2}, home, {2, 2}},          {ends, {1, 2}, end, {5, 2}},
+        // Next to a hidden end, a move towards it stays rather than step onto it.
+        {ends, {2, 2}, wheelUp, {2, 2}},       {ends, {2, 7}, wheelDown, {2, 7}},     {ends, {2, 2}, up, {2, 2}},
+        {ends, {2, 7}, pageDown, {2, 7}},      {ends, {2, 2}, left, {2, 2}},          {ends, {5, 2}, tab, {5, 2}},
+        // The first and last cells of the grid or of the page are the shown ones, wherever the move starts.
+        {ends, {2, 1}, topOfPage, {2, 2}},     {ends, {2, 8}, bottomOfPage, {2, 7}},  {ends, {1, 1}, first, {2, 2}},
+        {ends, {6, 8}, last, {5, 7}},          {ends, {6, 8}, first, {2, 2}},         {ends, {4, 4}, first, {2, 2}},
+        {ends, {4, 4}, last, {5, 7}},
+        // The ends of a grid with nothing hidden.
+        {none, {2, 1}, wheelUp, {2, 1}},       {none, {2, 8}, wheelDown, {2, 8}},     {none, {2, 1}, up, {2, 1}},
+        {none, {2, 8}, down, {2, 8}},          {none, {1, 2}, left, {1, 2}},          {none, {6, 2}, right, {6, 2}},
+        {none, {1, 2}, backTab, {1, 2}},       {none, {6, 2}, tab, {6, 2}},           {none, {2, 1}, pageUp, {2, 1}},
+        {none, {2, 8}, pageDown, {2, 8}},      {none, {1, 1}, first, {1, 1}},         {none, {6, 8}, last, {6, 8}},
+        // Lines hidden in the middle are passed over either way, also from a current cell on one of them.
+        {middle, {2, 2}, wheelDown, {2, 5}},   {middle, {2, 5}, wheelUp, {2, 2}},     {middle, {2, 2}, down, {2, 5}},
+        {middle, {2, 5}, up, {2, 2}},          {middle, {2, 2}, right, {4, 2}},       {middle, {4, 2}, left, {2, 2}},
+        {middle, {2, 2}, tab, {4, 2}},         {middle, {4, 2}, backTab, {2, 2}},     {middle, {2, 3}, up, {2, 2}},
+        {middle, {2, 3}, wheelDown, {2, 5}},   {middle, {3, 2}, right, {4, 2}},       {middle, {3, 2}, left, {2, 2}},
+    };
+    // clang-format on
+    for (const auto& [hidden, from, input, to] : cases) {
+        for (const auto& [axis, lines] : {std::pair{Axis::Row, &hidden.rows}, std::pair{Axis::Col, &hidden.cols}}) {
+            for (int index = 1; index < sheet.Lines(axis).Count(); ++index)
+                grid.SetSize(axis, index, std::ranges::count(*lines, index) ? -1 : sheet.Lines(axis).DefaultSize());
+        }
+        grid.FocusCell(from);
+        if (input.wheel == 0) {
+            Key(input.key, input.modifiers);
+        } else {
+            QWheelEvent wheel(window.viewport()->rect().center(), {}, {}, {0, input.wheel}, {}, {}, Qt::NoScrollPhase,
+                              false);
+            QApplication::sendEvent(window.viewport(), &wheel);
+        }
+        const std::string move = input.wheel > 0   ? "wheel up"
+                                 : input.wheel < 0 ? "wheel down"
+                                                   : QKeySequence(input.modifiers | input.key).toString().toStdString();
+        SCOPED_TRACE(move + " from " + std::to_string(from.X) + "," + std::to_string(from.Y) + ", " + hidden.name);
+        EXPECT_EQ(grid.Current(), to);
+        EXPECT_EQ(grid.Selection(), TGridRect::Of(to));
+    }
+}
+
 TEST_F(GridWindow, TheEditorAndTheFrameStayInsideTheBodyOfAColumnScrolledByPixels)
 {
     grid.SetCount(Axis::Col, 2);

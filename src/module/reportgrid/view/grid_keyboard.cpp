@@ -35,8 +35,9 @@ int PastBlockOf(const Sheet& sheet, TGridCoord from, Direction direction)
     return direction.sign < 0 ? block.first - 1 : block.last + 1;
 }
 
-/// The nearest place that is not hidden: first further on, then back towards the start.
-TGridCoord NearestShown(const Sheet& sheet, TGridCoord start, Axis axis, int index)
+/// The shown line nearest to a place named for what it is (the first free row, the last row of the page): first on
+/// beyond it, then back, wherever the move starts.
+TGridCoord ShownNear(const Sheet& sheet, TGridCoord start, Axis axis, int index)
 {
     const GridAxis& lines = sheet.Lines(axis);
     const Span free = lines.Free();
@@ -46,6 +47,29 @@ TGridCoord NearestShown(const Sheet& sheet, TGridCoord start, Axis axis, int ind
             if (lines.Size(at) >= 0)
                 return CoordOf(axis, at, start[Across(axis)]);
         }
+    }
+    return start;
+}
+
+/// The nearest place that is not hidden: first further on, then back towards the start but never behind it. Where
+/// nothing is shown on the way, the start, hidden or not: a step never goes against its direction.
+TGridCoord NearestShown(const Sheet& sheet, TGridCoord start, Axis axis, int index)
+{
+    const GridAxis& lines = sheet.Lines(axis);
+    const Span free = lines.Free();
+    const int from = start[axis];
+    const int target = free.Clamp(index);
+    if (target == from)
+        return start;
+    const int onwards = target < from ? -1 : 1;
+    const auto shown = [&](int at) { return lines.Size(at) >= 0; };
+    for (int at = target; free.Contains(at); at += onwards) {
+        if (shown(at))
+            return CoordOf(axis, at, start[Across(axis)]);
+    }
+    for (int at = target - onwards; at != from && free.Contains(at); at -= onwards) {
+        if (shown(at))
+            return CoordOf(axis, at, start[Across(axis)]);
     }
     return start;
 }
@@ -64,6 +88,7 @@ private:
     Span Visible(Axis axis) const;
     int PastBlock(Direction direction) const { return PastBlockOf(sheet, from, direction); }
     TGridCoord To(TGridCoord start, Axis axis, int index) const { return NearestShown(sheet, start, axis, index); }
+    TGridCoord At(TGridCoord start, Axis axis, int index) const { return ShownNear(sheet, start, axis, index); }
 
     TCustomZTGrid& grid;
     const Sheet& sheet;
@@ -80,13 +105,13 @@ std::optional<TGridCoord> Moves::WithControl(int key) const
 {
     switch (key) {
     case Qt::Key_PageUp:
-        return To(from, Axis::Row, Visible(Axis::Row).first);
+        return At(from, Axis::Row, Visible(Axis::Row).first);
     case Qt::Key_PageDown:
-        return To(from, Axis::Row, Visible(Axis::Row).last);
+        return At(from, Axis::Row, Visible(Axis::Row).last);
     case Qt::Key_Home:
-        return To(To(from, Axis::Col, 0), Axis::Row, 0);
+        return At(At(from, Axis::Col, 0), Axis::Row, 0);
     case Qt::Key_End:
-        return To(To(from, Axis::Col, sheet.ColCount()), Axis::Row, sheet.RowCount());
+        return At(At(from, Axis::Col, sheet.ColCount()), Axis::Row, sheet.RowCount());
     default:
         return std::nullopt;
     }
