@@ -45,16 +45,37 @@ TEST(Numbers, FormatByMask)
 
 TEST(Numbers, FormatToSignificantDigits)
 {
-    const std::tuple<double, int, const char*> cases[] = {
+    // The texts of the exact binary values were worked out with Python's fractions.Fraction, rounded half away from
+    // zero; those of the long doubles from the nearest 64-bit significands of the decimals and their quotient.
+    const std::tuple<long double, int, std::string> cases[] = {
         {1.0 / 3 * 1e14, 15, "33333333333333.3"},
         {2.0 / 3 * 1e13, 15, "6666666666666.67"},
         {-2.0 / 3, 15, "-0.666666666666667"},
         {0.1 + 0.2, 15, "0.3"},
         {9.999999999999998, 15, "10"},
+        {9.999999999999996, 15, "10"},
+        {9.999999999999995, 15, "9.99999999999999"},
+        {0.0009999999999999996, 15, "0.001"},
         {99999999999999.95, 15, "100000000000000"},
         {999999999999999.5, 15, "1000000000000000"},
+        {9999999999999996.0, 15, "10000000000000000"},
+        // Exact ties, where the digit before the five is even.
+        {562949953421312.5, 15, "562949953421313"},
+        {-562949953421312.5, 15, "-562949953421313"},
+        {1000000000000025.0, 15, "1000000000000030"},
+        {0x1p-22, 15, "0.000000238418579101563"},
+        {-0x1p-22, 15, "-0.000000238418579101563"},
+        // The shortest text that reads back ends in 5, the exact value below it.
+        {-36.82851853425445, 15, "-36.8285185342544"},
+        {1.0 / 105, 15, "0.00952380952380952"},
+        {2.242809576249995e23, 15, "224280957624999000000000"},
+        {-1.498989946931625e19, 15, "-14989899469316200000"},
         {123456789012345678.0, 15, "123456789012346000"},
         {1e20, 15, "100000000000000000000"},
+        {std::numeric_limits<double>::max(), 15, "179769313486232" + std::string(294, '0')},
+        {std::numeric_limits<double>::denorm_min(), 15, "0." + std::string(323, '0') + "494065645841247"},
+        {8146.03 / 11.21, 15, "726.675289919714"},
+        {8146.03L / 11.21L, 15, "726.675289919715"},
         {1.0 / 3 * 1e-10, 15, "0.0000000000333333333333333"},
         {-1e-7, 15, "-0.0000001"},
         {1100, 15, "1100"},
@@ -62,7 +83,7 @@ TEST(Numbers, FormatToSignificantDigits)
         {2.0 / 3, 4, "0.6667"},
         {1.005, 3, "1.01"},
         {0.1 + 0.2, 17, "0.30000000000000004"},
-        {0.1 + 0.2, 40, "0.30000000000000004"},
+        {0.1 + 0.2, 40, "0.3000000000000000444089209850062616169453"},
     };
     for (const auto& [value, digits, text] : cases)
         EXPECT_EQ(FormatSignificant(value, digits).toStdString(), text) << text;

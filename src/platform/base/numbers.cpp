@@ -3,8 +3,10 @@
 #include "platform/base/error.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -53,6 +55,42 @@ Decimal ToDecimal(double value, int decimals)
     if (exact.point + decimals < exactDigits)
         return exact;
     return Scientific(value);
+}
+
+/// At least the first `needed` digits of the value's exact binary expansion, none of them rounded.
+Decimal ExactDigits(long double value, int needed)
+{
+    if (!std::isfinite(value))
+        throw Error("数值无效或超出范围");
+    const auto write = [value](int digits) {
+        std::string text(digits + 16, '\0');
+        const char* end =
+            std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::scientific, digits - 1).ptr;
+        return ReadScientific(text.data(), end);
+    };
+    if (value == 0)
+        return write(1);
+
+    // A value of m / 2^k with m odd ends after k decimals, so its expansion is finite and this long at most.
+    constexpr int significandBits = std::numeric_limits<long double>::digits;
+    int binaryPoint = 0;
+    const long double significand = std::ldexp(std::frexp(std::abs(value), &binaryPoint), significandBits);
+    int places = significandBits - binaryPoint;
+    if constexpr (significandBits <= 64)
+        places -= std::clamp(std::countr_zero(static_cast<std::uint64_t>(significand)), 0, std::max(places, 0));
+    const int wholeDigits = int(std::ceil(binaryPoint * std::log10(2.0))) + 1;
+    const int allDigits = std::max(wholeDigits + std::max(places, 0), 1);
+
+    // Printing every digit of a long value is slow, so only a few more are asked for than are needed. The library
+    // rounds the last of them, and a carry can climb through nines into the needed ones; then all that follows them
+    // reads zero, and only then is the whole expansion written.
+    const int someDigits = needed + 3;
+    if (allDigits <= someDigits)
+        return write(allDigits);
+    Decimal decimal = write(someDigits);
+    if (decimal.digits.find_first_not_of('0', needed) != std::string::npos)
+        return decimal;
+    return write(allDigits);
 }
 
 enum class Cut { Round, Truncate };
@@ -218,9 +256,14 @@ QString FloatToStr(double value)
     return Write(decimal, {.mostDecimals = std::max(0, int(decimal.digits.size()) - decimal.point)});
 }
 
-QString FormatSignificant(double value, int digits)
+QString FormatSignificant(long double value, int digits)
 {
-    const Decimal decimal = CutAfter(Scientific(value), std::max(digits, 1), Cut::Round);
+    digits = std::max(digits, 1);
+    // The digits are exact, so the first one dropped decides alone, and a half goes away from zero.
+    const int once = std::max(digits, exactDigits);
+    Decimal decimal = CutAfter(ExactDigits(value, once + 1), once, Cut::Round);
+    // Fewer digits are cut from the decimal that the value stands for, as the other formats do.
+    decimal = CutAfter(std::move(decimal), digits, Cut::Round);
     return Write(decimal, {.mostDecimals = std::max(0, int(decimal.digits.size()) - decimal.point)});
 }
 

@@ -36,8 +36,10 @@ QString FormatFixed(double value, int decimals);
 /// cents are kept as the double holds them, so that an amount read back is the same double.
 QString FloatToStr(double value);
 
-/// Rounded to so many significant digits, trailing zeros dropped: to 15, 1e14 / 3 is "33333333333333.3".
-QString FormatSignificant(double value, int digits);
+/// Rounded to so many significant digits, trailing zeros dropped: to 15, 1e14 / 3 is "33333333333333.3". The value's
+/// exact binary expansion is rounded once, so the 15 digits of a long double are its own and not those of a double
+/// near it. Fewer than 15 round the decimal of 15 digits that the value stands for: 1.005 to 3 digits is "1.01".
+QString FormatSignificant(long double value, int digits);
 
 // Blanks around a number are ignored; thousands separators, "inf" and "nan" are not numbers.
 std::optional<qint64> ParseInteger(const QString& text);

@@ -247,7 +247,7 @@ Number TFormulaBase::ToNumber(const QString& text)
 
 QString NumberText(Number value)
 {
-    return FormatSignificant(double(value), 15);
+    return FormatSignificant(value, 15);
 }
 
 } // namespace reportgrid
