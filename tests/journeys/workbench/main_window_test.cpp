@@ -47,6 +47,10 @@ TEST_F(WorkbenchWindow, OpensEachScreenOfTheModuleOnceAndClosesThemWithItself)
         opened << ActiveForm();
         EXPECT_NE(opened.last(), &window) << entry.exportName;
         EXPECT_EQ(window.OpenScreen(entry.exportName), opened.last()) << entry.exportName;
+        // The menu item reads as the window that it opens; that of the bond forward desk adds what is done on it.
+        EXPECT_TRUE(
+            Find<QAction>(&window, QString("mnu") + entry.exportName)->text().startsWith(opened.last()->windowTitle()))
+            << opened.last()->windowTitle().toStdString();
         Screenshot(&window, QString("workbench_") + entry.exportName);
     }
     SendMsg({.MsgType = "14", .MsgContent = "与这些窗口无关", .receiver = TvxMsg::everybody});
@@ -98,6 +102,21 @@ TEST_F(WorkbenchWindow, ItsWindowMenuBringsBackAScreenWithAWindowOfItsOwn)
     options->close();
     Settle();
     EXPECT_FALSE(window.findChild<QAction*>("mnuWindowSwaptionDeal"));
+}
+
+TEST_F(WorkbenchWindow, RestoredFromMaximisedFitsItsScreen)
+{
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        window.move(screen->availableGeometry().topLeft());
+        Settle();
+        window.showMaximized();
+        Settle();
+        window.showNormal();
+        Settle();
+        const QRect frame = window.frameGeometry();
+        EXPECT_TRUE(screen->availableGeometry().contains(frame))
+            << screen->name().toStdString() << ": " << frame.width() << " x " << frame.height();
+    }
 }
 
 TEST_F(WorkbenchWindow, KnowsWhichFormIsInFront)
