@@ -1,6 +1,7 @@
 #include "workbench/app/instruction_dialog.h"
 
 #include "module/exports.h"
+#include "platform/base/numbers.h"
 #include "platform/base/sql.h"
 #include "platform/data/query.h"
 #include "platform/host/calendar.h"
@@ -24,6 +25,7 @@ constexpr const char* bondForwardClass = "26";
 constexpr const char* bondForwardType = "41";
 constexpr const char* interbank = "5";
 constexpr int endOfDay = 23'59'59;
+constexpr int priceDecimals = 4; ///< as the screens show an instruction's price
 
 Columns InstructionColumns()
 {
@@ -106,11 +108,14 @@ private:
     {
         if (cbbCombi->GetID().isEmpty() || cbbContract->GetID().isEmpty() || cbbDirection->GetID().isEmpty())
             return Refuse("请选择组合、合约和委托方向");
-        if (edtAmount->AsInteger() <= 0 || edtPrice->AsFloat() <= 0)
+        if (edtAmount->AsInteger() <= 0 || Price() <= 0)
             return Refuse("数量和价格必须大于0");
         const qint64 unit = qRound64(StockInfoA(cbbContract->InterCodes()).buyUnit);
         return unit <= 0 || edtAmount->AsInteger() % unit == 0 || Refuse(Text("数量必须是{}张的整数倍", unit));
     }
+
+    // The dealer confirms at the price that he is shown, which is checked against the stored one.
+    double Price() const { return RoundExA(edtPrice->AsFloat(), priceDecimals); }
 
     IN_DAILYSTOCK EnteredRow() const
     {
@@ -122,7 +127,7 @@ private:
         row.c_entrust_direction = cbbDirection->GetID();
         row.c_invest_type = "1";
         row.l_amount = edtAmount->AsFloat();
-        row.en_price1 = edtPrice->AsFloat();
+        row.en_price1 = Price();
         row.en_balance = RoundExA(row.l_amount * row.en_price1, 2);
         row.l_first_settle_date =
             SelectFirst(Sql("select l_disable_date from tcdbinfo where vc_inter_code = {}", row.vc_inter_code))
@@ -191,7 +196,7 @@ private:
     TStockCodeCombox* cbbContract = Make<TStockCodeCombox>("cbbContract");
     TEntrustDirectionCombox* cbbDirection = Make<TEntrustDirectionCombox>("cbbDirection");
     TVxEdit* edtAmount = Edit("edtAmount", {.kind = EditKind::Integer});
-    TVxEdit* edtPrice = Edit("edtPrice", {.kind = EditKind::Float, .decimals = 4});
+    TVxEdit* edtPrice = Edit("edtPrice", {.kind = EditKind::Float, .decimals = priceDecimals});
     TVxEdit* edtSummary = Edit("edtSummary");
     TVxButton* btnPlace = Button("btnPlace", "下达新指令");
     TVxButton* btnModify = Button("btnModify", "修改所选指令");

@@ -16,6 +16,7 @@
 #include <QDockWidget>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 
 namespace workbench {
@@ -38,6 +39,7 @@ MainWindow::MainWindow(Workbench& bench)
     setWindowTitle("银行间衍生品交易台 - " + OperatorText());
     setCentralWidget(area);
     resize(1366, 740);
+    FitToScreen();
 
     auto* dock = new QDockWidget("通知");
     dock->setObjectName("pnlNotices");
@@ -84,6 +86,37 @@ void MainWindow::PollNotices()
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     event->setAccepted(CloseScreens());
+}
+
+// Restored from maximised, the window takes back its normal geometry, which need not fit the screen that it is on now.
+// The window system tells the new state and the new size one after the other, in either order.
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && windowState() == Qt::WindowNoState
+        && static_cast<const QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMaximized) {
+        fitAfterResize = true;
+        FitToScreen();
+    }
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (std::exchange(fitAfterResize, false) && windowState() == Qt::WindowNoState)
+        FitToScreen();
+}
+
+void MainWindow::FitToScreen()
+{
+    const QRect available = screen()->availableGeometry();
+    QRect frame = frameGeometry();
+    const QSize margins = frame.size() - size();
+    frame.setSize(frame.size().boundedTo(available.size()));
+    frame.moveTo(std::clamp(frame.left(), available.left(), available.right() + 1 - frame.width()),
+                 std::clamp(frame.top(), available.top(), available.bottom() + 1 - frame.height()));
+    resize(frame.size() - margins);
+    move(frame.topLeft());
 }
 
 // The screens' own buttons use Alt with a letter, so the menus have no such key.

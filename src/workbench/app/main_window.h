@@ -31,8 +31,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    /// Moves and shrinks the window, with its frame, into its screen's available geometry.
+    void FitToScreen();
+
     void BuildMenus(QAction* showNotices);
     void BuildStatusBar();
     void ListInWindowMenu(const QString& exportName, QWidget* screen);
@@ -50,6 +55,7 @@ private:
     NoticePane* noticePane;
     std::optional<Module> module;
     QMap<QString, QPointer<QWidget>> openScreens; ///< by export
+    bool fitAfterResize = false;
 };
 
 } // namespace workbench

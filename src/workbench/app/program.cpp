@@ -5,6 +5,7 @@
 #include "workbench/app/file_log.h"
 #include "workbench/app/main_window.h"
 #include "workbench/app/options.h"
+#include "workbench/app/signal_ending.h"
 #include "workbench/host/appearance.h"
 #include "workbench/host/installed_printers.h"
 #include "workbench/host/workbench.h"
@@ -128,6 +129,7 @@ int RunWindow(const Options& options, int argc, char** argv)
 
     LiveHost host(options);
     MainWindow window(host.Bench());
+    const SignalEnding ending(window);
     window.showMaximized();
     for (const QString& screen : options.screensToOpen)
         Guarded([&] { window.OpenScreen(screen); });

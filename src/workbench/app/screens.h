@@ -14,9 +14,9 @@ struct ScreenEntry
 };
 
 inline constexpr std::array screens = {
-    ScreenEntry{"DoCDBTrade", "标准债券远期交易"}, ScreenEntry{"DoViewCDBRealDeal", "标准债券远期成交管理"},
-    ScreenEntry{"SwaptionDeal", "利率期权确认"},   ScreenEntry{"DoViewSwaptionRealDeal", "利率期权成交管理"},
-    ScreenEntry{"ProfitSwapDeal", "收益互换确认"},
+    ScreenEntry{"DoCDBTrade", "标准债券远期交易"},     ScreenEntry{"DoViewCDBRealDeal", "标准债券远期成交管理"},
+    ScreenEntry{"SwaptionDeal", "利率期权确认"},       ScreenEntry{"DoViewSwaptionRealDeal", "利率期权成交管理"},
+    ScreenEntry{"ProfitSwapDeal", "收益互换业务确认"},
 };
 
 } // namespace workbench

@@ -3,6 +3,7 @@
 #include "platform/widgets/grid/column_chooser.h"
 #include "platform/widgets/grid/data_grid.h"
 #include "platform/widgets/grid/grid_printer.h"
+#include "support/confirmation_user.h"
 #include "support/desk.h"
 #include "support/swap_desk.h"
 #include "support/user.h"
@@ -46,6 +47,10 @@ TEST_F(WorkbenchWindow, OpensEachScreenOfTheModuleOnceAndClosesThemWithItself)
         opened << ActiveForm();
         EXPECT_NE(opened.last(), &window) << entry.exportName;
         EXPECT_EQ(window.OpenScreen(entry.exportName), opened.last()) << entry.exportName;
+        // The menu item reads as the window that it opens; that of the bond forward desk adds what is done on it.
+        EXPECT_TRUE(
+            Find<QAction>(&window, QString("mnu") + entry.exportName)->text().startsWith(opened.last()->windowTitle()))
+            << opened.last()->windowTitle().toStdString();
         Screenshot(&window, QString("workbench_") + entry.exportName);
     }
     SendMsg({.MsgType = "14", .MsgContent = "与这些窗口无关", .receiver = TvxMsg::everybody});
@@ -57,6 +62,29 @@ TEST_F(WorkbenchWindow, OpensEachScreenOfTheModuleOnceAndClosesThemWithItself)
     EXPECT_TRUE(window.close());
     Settle();
     EXPECT_THAT(opened, testing::Each(nullptr));
+}
+
+// The screens show an instruction's price to four decimals, and the confirmation checks against the stored one.
+TEST_F(WorkbenchWindow, TheInstructionWindowTakesThePriceToTheDecimalsThatItShows)
+{
+    desk.OnDialog([](QDialog& dialog) {
+        Enter(&dialog, "cbbCombi", "0101");
+        Enter(&dialog, "cbbContract", "CDB3_M1");
+        Enter(&dialog, "cbbDirection", "V");
+        Enter(&dialog, "edtAmount", "100000");
+        Enter(&dialog, "edtPrice", "100.123456");
+        Click(&dialog, "btnPlace");
+    });
+    Click(&window, "mnuPlaceInstruction");
+    EXPECT_THAT(desk.LastMessage(), Contains("下达当日指令成功"));
+    EXPECT_EQ(desk.Fetch("select en_price1 from tinstructionstock where l_daily_instruction_no = 1001"), 100.1235);
+
+    const ConfirmationUser dealer{window.OpenScreen("DoCDBTrade")};
+    dealer.Take(1001);
+    EXPECT_EQ(TextOf(dealer.screen, "edtNetPrice"), "100.1235");
+    Type(dealer.screen, "edtAmount", "40000");
+    Click(dealer.screen, "btnDeal");
+    EXPECT_THAT(desk.Messages(), HasLine("确认操作成功"));
 }
 
 TEST_F(WorkbenchWindow, ItsWindowMenuBringsBackAScreenWithAWindowOfItsOwn)
@@ -74,6 +102,21 @@ TEST_F(WorkbenchWindow, ItsWindowMenuBringsBackAScreenWithAWindowOfItsOwn)
     options->close();
     Settle();
     EXPECT_FALSE(window.findChild<QAction*>("mnuWindowSwaptionDeal"));
+}
+
+TEST_F(WorkbenchWindow, RestoredFromMaximisedFitsItsScreen)
+{
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        window.move(screen->availableGeometry().topLeft());
+        Settle();
+        window.showMaximized();
+        Settle();
+        window.showNormal();
+        Settle();
+        const QRect frame = window.frameGeometry();
+        EXPECT_TRUE(screen->availableGeometry().contains(frame))
+            << screen->name().toStdString() << ": " << frame.width() << " x " << frame.height();
+    }
 }
 
 TEST_F(WorkbenchWindow, KnowsWhichFormIsInFront)
