@@ -164,7 +164,8 @@ TEST_F(Channels, ABillIsNeverOneOfTheProgramsOwnFilesNorAnythingButAFile)
     WriteFile(desk.Path("bills/证明.pdf"), "bill");
     QFile::link(desk.Path("derivdesk.key"), desk.Path("bills/回单.pdf"));
     const auto hardLink = [&](const char* file, const char* name) {
-        ASSERT_EQ(link(QFile::encodeName(desk.Path(file)).constData(), QFile::encodeName(desk.Path(name)).constData()), 0);
+        ASSERT_EQ(link(QFile::encodeName(desk.Path(file)).constData(), QFile::encodeName(desk.Path(name)).constData()),
+                  0);
     };
     hardLink("derivdesk.key", "bills/副本.pdf");
     hardLink("attachmentsetup.ini", "bills/设置.txt");

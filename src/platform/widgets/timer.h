@@ -7,8 +7,8 @@
 #include <functional>
 
 /// The timer of a list that refreshes itself. Its handler runs inside the guard, and a tick is skipped while the
-/// handler still runs, while a message box or any modal dialog is open, while a Hold lives, and once its window has been
-/// closed under the module's code and waits to be deleted.
+/// handler still runs, while a message box or any modal dialog is open, while a Hold lives, and once its window has
+/// been closed under the module's code and waits to be deleted.
 class TTimer : public QObject
 {
     Q_OBJECT

@@ -200,8 +200,8 @@ TEST_F(Options, ItsWindowFitsTheSmallScreenThatTheWorkbenchStandsOn)
     Settle();
     const QRect room = workbench->screen()->availableGeometry();
     EXPECT_EQ(container->screen(), workbench->screen());
-    EXPECT_TRUE(room.contains(container->frameGeometry())) << container->frameGeometry().width() << " in "
-                                                          << room.width();
+    EXPECT_TRUE(room.contains(container->frameGeometry()))
+        << container->frameGeometry().width() << " in " << room.width();
 }
 
 TEST_F(Options, ItsDialogsStayAboveItAndHandTheWorkBackToIt)
