@@ -81,6 +81,10 @@ public:
         resize(940, 520);
 
         Connect(&live, &TVxDataSet::DataChanged, this, &InstructionDialog::ShowCurrent);
+        Connect(edtPrice, &QLineEdit::editingFinished, this, [this] {
+            if (ParseNumber(edtPrice->AsString()))
+                edtPrice->SetNumber(Price());
+        });
         OnClick(btnPlace, this, [this] { Send({}); });
         OnClick(btnModify, this, [this] { Send(live.Current()); });
         OnClick(btnCancelInstr, this, [this] { Cancel(live.Current()); });

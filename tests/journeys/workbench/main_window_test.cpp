@@ -72,7 +72,12 @@ TEST_F(WorkbenchWindow, TheInstructionWindowTakesThePriceToTheDecimalsThatItShow
         Enter(&dialog, "cbbContract", "CDB3_M1");
         Enter(&dialog, "cbbDirection", "V");
         Enter(&dialog, "edtAmount", "100000");
-        Enter(&dialog, "edtPrice", "100.123456");
+        // Once the field is left, it shows the price that the instruction will take.
+        for (const auto& [typed, shown] : std::initializer_list<std::pair<QString, QString>>{
+                 {"", ""}, {"100.5", "100.5000"}, {"99.99995", "100.0000"}, {"100.123456", "100.1235"}}) {
+            Enter(&dialog, "edtPrice", typed);
+            EXPECT_EQ(TextOf(&dialog, "edtPrice"), shown) << typed.toStdString();
+        }
         Click(&dialog, "btnPlace");
     });
     Click(&window, "mnuPlaceInstruction");
