@@ -35,6 +35,21 @@ protected:
         }
         FAIL() << caption.toStdString();
     }
+
+    /// Sizes the window so that its body shows that many whole lines of the default size, and half of the next
+    /// when asked.
+    void ShowWholeLines(Axis axis, int count, bool halfOfTheNext)
+    {
+        const int pitch = sheet.Lines(axis).DefaultSize() + window.Geometry().LineWidths()[axis];
+        const int room = window.Geometry().FrozenEnd(axis) + count * pitch + (halfOfTheNext ? pitch / 2 : 0);
+        const QSize frame = window.size() - window.viewport()->size();
+        window.resize(axis == Axis::Col ? QSize(frame.width() + room, window.height())
+                                        : QSize(window.width(), frame.height() + room));
+        Settle();
+        ASSERT_EQ(window.Geometry().VisibleCount(axis), count);
+    }
+
+    int ViewStart(Axis axis) { return window.Scroller().First()[axis]; }
 };
 
 TEST_F(GridWindow, KeysMoveByBlocksAndPassOverWhatIsHidden)
@@ -203,6 +218,96 @@ TEST_F(GridWindow, AMoveWithNothingShownFurtherOnLeavesTheCurrentCellWhereItIs)
         SCOPED_TRACE(move + " from " + std::to_string(from.X) + "," + std::to_string(from.Y) + ", " + hidden.name);
         EXPECT_EQ(grid.Current(), to);
         EXPECT_EQ(grid.Selection(), TGridRect::Of(to));
+    }
+}
+
+TEST_F(GridWindow, TheTopAndBottomOfThePageAreItsShownRowsAndTheViewStays)
+{
+    grid.SetCount(Axis::Row, 42);
+    ShowWholeLines(Axis::Row, 11, true);
+    struct Press
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Press topOfPage{Qt::Key_PageUp, Qt::ControlModifier}, bottomOfPage{Qt::Key_PageDown, Qt::ControlModifier},
+        widenToBottom{Qt::Key_PageDown, Qt::ControlModifier | Qt::ShiftModifier};
+    struct Case
+    {
+        std::vector<int> hidden;
+        int from; // reached from row 1 by Down, which scrolls no more than it must
+        Press input;
+        TGridRect selected;
+        int view; // where the view starts, before the key and after it
+    };
+    const Case cases[] = {
+        // The row half shown below the page is not on it, even when the page ends on a hidden row.
+        {{12}, 2, bottomOfPage, {2, 11, 2, 11}, 1},
+        {{12, 13}, 2, bottomOfPage, {2, 11, 2, 11}, 1},
+        {{12}, 2, widenToBottom, {2, 2, 2, 11}, 1},
+        {{}, 2, bottomOfPage, {2, 11, 2, 11}, 1},
+        // A view that starts at a hidden row has its first shown row below it, not the row above.
+        {{5}, 16, topOfPage, {2, 6, 2, 6}, 5},
+        {{5}, 16, bottomOfPage, {2, 16, 2, 16}, 5},
+        {{1, 13}, 6, topOfPage, {2, 2, 2, 2}, 1},
+        {{1, 13}, 6, bottomOfPage, {2, 12, 2, 12}, 1},
+    };
+    for (const Case& c : cases) {
+        for (int row = 1; row < sheet.RowCount(); ++row)
+            grid.SetSize(Axis::Row, row, std::ranges::count(c.hidden, row) ? -1 : sheet.Lines(Axis::Row).DefaultSize());
+        grid.FocusCell({2, 1});
+        for (int press = 0; press < c.from && grid.Current().Y < c.from; ++press)
+            Key(Qt::Key_Down);
+        ASSERT_EQ(ViewStart(Axis::Row), c.view) << "at row " << c.from;
+        Key(c.input.key, c.input.modifiers);
+        SCOPED_TRACE(QKeySequence(c.input.modifiers | c.input.key).toString().toStdString() + " from row "
+                     + std::to_string(c.from) + " with the view at row " + std::to_string(c.view));
+        EXPECT_EQ(grid.Selection(), c.selected);
+        EXPECT_EQ(ViewStart(Axis::Row), c.view);
+    }
+}
+
+TEST_F(GridWindow, WithWholeRowsLeftAndRightScrollPastThePageOverHiddenColumns)
+{
+    grid.SetCount(Axis::Col, 31);
+    AddOptions(goRowSelect);
+    ShowWholeLines(Axis::Col, 7, false);
+    struct Case
+    {
+        std::vector<int> hidden;
+        int from, viewStart;
+        Qt::Key key;
+        int to, viewAfter;
+    };
+    // With the view at column 10 the page runs to column 16 and ends at the window's edge; the current column may lie
+    // on either side of it.
+    const Case cases[] = {
+        {{9}, 1, 10, Qt::Key_Left, 8, 8},
+        {{9}, 12, 10, Qt::Key_Left, 8, 8},
+        {{9}, 8, 8, Qt::Key_Left, 7, 7},
+        {{}, 29, 10, Qt::Key_Left, 9, 9},
+        {{17}, 29, 10, Qt::Key_Right, 18, 11},
+        {{17}, 1, 10, Qt::Key_Right, 18, 11},
+        {{}, 1, 10, Qt::Key_Right, 17, 11},
+        {{17, 18, 19}, 12, 10, Qt::Key_Right, 20, 11},
+        // Where nothing is shown before or after the page, the view stays and the current column goes to its edge.
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9}, 12, 10, Qt::Key_Left, 10, 10},
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9}, 1, 10, Qt::Key_Left, 10, 10},
+        {{}, 5, 1, Qt::Key_Left, 1, 1},
+        {{}, 5, 24, Qt::Key_Right, 30, 24},
+    };
+    for (const Case& c : cases) {
+        for (int col = 1; col < sheet.ColCount(); ++col)
+            grid.SetSize(Axis::Col, col, std::ranges::count(c.hidden, col) ? -1 : sheet.Lines(Axis::Col).DefaultSize());
+        grid.FocusCell({c.from, 3});
+        window.Scroller().ScrollTo({c.viewStart, ViewStart(Axis::Row)});
+        ASSERT_EQ(ViewStart(Axis::Col), c.viewStart);
+        Key(c.key);
+        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString() + " from column " + std::to_string(c.from)
+                     + " with the view at column " + std::to_string(c.viewStart));
+        EXPECT_EQ(grid.Current(), (TGridCoord{c.to, 3}));
+        EXPECT_EQ(grid.Selection(), (TGridRect{1, 3, 30, 3}));
+        EXPECT_EQ(ViewStart(Axis::Col), c.viewAfter);
     }
 }
 

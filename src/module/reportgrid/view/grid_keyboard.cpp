@@ -35,13 +35,14 @@ int PastBlockOf(const Sheet& sheet, TGridCoord from, Direction direction)
     return direction.sign < 0 ? block.first - 1 : block.last + 1;
 }
 
-/// The shown line nearest to a place named for what it is (the first free row, the last row of the page): first on
-/// beyond it, then back, wherever the move starts.
-TGridCoord ShownNear(const Sheet& sheet, TGridCoord start, Axis axis, int index)
+/// The shown line nearest to a place named for what it is (the first free row, the last row of the page, the column
+/// before the page): first from it on the way that comes with the place (into the grid or the page from its edge, out
+/// past the page's edge for the line beyond it), then back. Which side of the place the move starts from has no say,
+/// or the top of the page would turn up above a page that begins at a hidden row.
+TGridCoord ShownNear(const Sheet& sheet, TGridCoord start, Axis axis, int index, int onwards)
 {
     const GridAxis& lines = sheet.Lines(axis);
     const Span free = lines.Free();
-    const int onwards = index < start[axis] ? -1 : 1;
     for (int sign : {onwards, -onwards}) {
         for (int at = free.Clamp(index); free.Contains(at); at += sign) {
             if (lines.Size(at) >= 0)
@@ -85,10 +86,14 @@ public:
     TGridCoord Tab(int sign) const;
 
 private:
+    /// The page: the scrolling lines wholly in view, hidden ones among them.
     Span Visible(Axis axis) const;
     int PastBlock(Direction direction) const { return PastBlockOf(sheet, from, direction); }
     TGridCoord To(TGridCoord start, Axis axis, int index) const { return NearestShown(sheet, start, axis, index); }
-    TGridCoord At(TGridCoord start, Axis axis, int index) const { return ShownNear(sheet, start, axis, index); }
+    TGridCoord At(TGridCoord start, Axis axis, int index, int onwards) const
+    {
+        return ShownNear(sheet, start, axis, index, onwards);
+    }
 
     TCustomZTGrid& grid;
     const Sheet& sheet;
@@ -105,13 +110,13 @@ std::optional<TGridCoord> Moves::WithControl(int key) const
 {
     switch (key) {
     case Qt::Key_PageUp:
-        return At(from, Axis::Row, Visible(Axis::Row).first);
+        return At(from, Axis::Row, Visible(Axis::Row).first, 1);
     case Qt::Key_PageDown:
-        return At(from, Axis::Row, Visible(Axis::Row).last);
+        return At(from, Axis::Row, Visible(Axis::Row).last, -1);
     case Qt::Key_Home:
-        return At(At(from, Axis::Col, 0), Axis::Row, 0);
+        return At(At(from, Axis::Col, 0, 1), Axis::Row, 0, 1);
     case Qt::Key_End:
-        return At(At(from, Axis::Col, sheet.ColCount()), Axis::Row, sheet.RowCount());
+        return At(At(from, Axis::Col, sheet.ColCount(), -1), Axis::Row, sheet.RowCount(), -1);
     default:
         return std::nullopt;
     }
@@ -121,8 +126,11 @@ std::optional<TGridCoord> Moves::Plain(int key) const
 {
     const bool wholeRows = sheet.settings.Has(goRowSelect);
     if (const std::optional<Direction> arrow = ArrowOf(key)) {
-        if (wholeRows && arrow->axis == Axis::Col)
-            return To(from, Axis::Col, arrow->sign < 0 ? Visible(Axis::Col).first - 1 : Visible(Axis::Col).last + 1);
+        // A whole row has no cell of its own to step from, so the arrows scroll past the page instead.
+        if (wholeRows && arrow->axis == Axis::Col) {
+            const Span page = Visible(Axis::Col);
+            return At(from, Axis::Col, arrow->sign < 0 ? page.first - 1 : page.last + 1, arrow->sign);
+        }
         return ArrowStep(sheet, from, arrow->axis, arrow->sign);
     }
     const Axis line = wholeRows ? Axis::Row : Axis::Col;
