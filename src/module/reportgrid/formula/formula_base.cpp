@@ -175,7 +175,9 @@ Number TFormulaBase::CalcNumber(const QString& text)
                 break;
             operators.Push(*op);
         }
-        if (!(std::abs(values.Top()) <= std::numeric_limits<double>::max()))
+        // The result is read back from its text as a double, and 15 digits of the very largest doubles already
+        // round past them.
+        if (!(std::abs(values.Top()) < 1.797693134862315e308L))
             throw FormulaFailure{Evaluation, scanner.Offset(), "#ERROR!"};
         result = values.Pop();
     });
@@ -247,7 +249,10 @@ Number TFormulaBase::ToNumber(const QString& text)
 
 QString NumberText(Number value)
 {
-    return FormatSignificant(value, 15);
+    const QString text = FormatSignificant(value, 15);
+    // Cells and the functions over them read this text as a double, so a result nearer to zero than the smallest of
+    // them shows as the 0 that it would be read as.
+    return std::abs(value) >= 1e-300L || IsANumber(text) ? text : "0";
 }
 
 } // namespace reportgrid
