@@ -204,7 +204,8 @@ TEST(Numbers, SignificantDigitsAreThoseOfTheExactValue)
             const std::string text = FormatSignificant(value, digits).toStdString();
             const std::string exact = ExactlyRounded(value, digits);
             if (text != exact && ++wrong <= 10)
-                ADD_FAILURE() << std::setprecision(21) << value << " to " << digits << ": " << text << ", not " << exact;
+                ADD_FAILURE() << std::setprecision(21) << value << " to " << digits << ": " << text << ", not "
+                              << exact;
         }
     EXPECT_EQ(wrong, 0) << "of " << values.size() * 2;
 }
