@@ -177,17 +177,17 @@ TEST(Numbers, SignificantDigitsAreThoseOfTheExactValue)
     }
     // Halves of the last kept digit and their neighbours, some of them exact ties, and carries to the next power of
     // ten, from the smallest long double to the largest.
-    std::uniform_int_distribution<std::int64_t> sixteen(100'000'000'000'000, 999'999'999'999'999);
+    std::uniform_int_distribution<std::int64_t> fifteen(100'000'000'000'000, 999'999'999'999'999);
     std::uniform_int_distribution<int> power(-4950, 4915);
     for (int i = 0; i < 300; ++i) {
         const int exponent = i < 30 ? power(random) : i % 40 - 20;
-        for (const std::string& digits : {std::to_string(sixteen(random)) + "5", std::string(15, '9') + "5"}) {
+        for (const std::string& digits : {std::to_string(fifteen(random)) + "5", std::string(15, '9') + "5"}) {
             const std::string text = digits + "e" + std::to_string(exponent);
             long double half = 0;
             std::from_chars(text.data(), text.data() + text.size(), half);
             addAround(half);
         }
-        addAround(std::ldexp((long double)(sixteen(random)) * 2 + 1, -1 - i % 4));
+        addAround(std::ldexp((long double)(fifteen(random)) * 2 + 1, -1 - i % 4));
     }
     // Any bits at all, at any scale.
     std::uniform_int_distribution<std::uint64_t> bits(1ull << 63);

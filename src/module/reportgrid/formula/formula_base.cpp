@@ -6,13 +6,15 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <limits>
 
 namespace reportgrid {
 namespace {
 
 using Number = TFormulaBase::Number;
 using enum FormulaErrorCode;
+
+/// A result is read back from its text as a double, and from here on its 15 digits round past the largest of them.
+constexpr Number beyondShown = 1.797693134862315e308L;
 
 /// With two levels of precedence and left association, nothing ever waits more than three deep.
 template <class Item>
@@ -175,9 +177,7 @@ Number TFormulaBase::CalcNumber(const QString& text)
                 break;
             operators.Push(*op);
         }
-        // The result is read back from its text as a double, and 15 digits of the very largest doubles already
-        // round past them.
-        if (!(std::abs(values.Top()) < 1.797693134862315e308L))
+        if (!(std::abs(values.Top()) < beyondShown))
             throw FormulaFailure{Evaluation, scanner.Offset(), "#ERROR!"};
         result = values.Pop();
     });
