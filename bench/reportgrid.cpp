@@ -1,3 +1,4 @@
+#include "module/reportgrid/formula/formula_base.h"
 #include "module/reportgrid/model/filling.h"
 #include "module/reportgrid/print/device_metrics.h"
 #include "module/reportgrid/print/pagination.h"
@@ -6,6 +7,9 @@
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+
+#include <charconv>
+#include <random>
 
 namespace {
 
@@ -58,6 +62,42 @@ const bench::Figure reportGrowth("report-growth", 12, [] {
     many.Load(Deals(10'000));
     few.Load(Deals(1'000));
     return bench::Ratio([&] { FillAndPaginate(many); }, [&] { FillAndPaginate(few); });
+});
+
+/// Sums, products and quotients of two-decimal amounts up to 1e12, worked out as the engine works them out.
+std::vector<TFormulaBase::Number> EngineResults(int count)
+{
+    using Number = TFormulaBase::Number;
+    std::mt19937_64 random(20261229);
+    std::uniform_int_distribution<std::int64_t> cents(1, 100'000'000'000'000);
+    const auto amount = [&] { return Number(cents(random)) / 100; };
+    std::vector<Number> results;
+    while (int(results.size()) < count) {
+        Number sum = 0;
+        for (int i = 0; i < 50; ++i)
+            sum += amount();
+        results.push_back(sum);
+        results.push_back(amount() * amount());
+        results.push_back(amount() / amount());
+    }
+    results.resize(count);
+    return results;
+}
+
+// Writing a formula's text may take half as long again as the library takes for 18 digits of the same value.
+const bench::Figure formulaText("formula-text", 1.5, [] {
+    const std::vector<TFormulaBase::Number> results = EngineResults(100'000);
+    return bench::Ratio(
+        [&] {
+            for (const TFormulaBase::Number value : results)
+                benchmark::DoNotOptimize(NumberText(value));
+        },
+        [&] {
+            char text[64];
+            for (const TFormulaBase::Number value : results)
+                benchmark::DoNotOptimize(
+                    std::to_chars(text, std::end(text), value, std::chars_format::scientific, 17).ptr);
+        });
 });
 
 } // namespace

@@ -7,6 +7,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <iomanip>
+#include <random>
+
 TEST(Numbers, RoundTheDecimalAndNotItsBinaryNeighbour)
 {
     EXPECT_EQ(RoundToex(1.005, -2), 1.01);
@@ -88,6 +93,121 @@ TEST(Numbers, FormatToSignificantDigits)
     for (const auto& [value, digits, text] : cases)
         EXPECT_EQ(FormatSignificant(value, digits).toStdString(), text) << text;
     EXPECT_THROW(FormatSignificant(std::numeric_limits<double>::infinity(), 15), Error);
+}
+
+/// A long double written to so many significant digits, rounded half away from zero, worked out with whole numbers
+/// alone: m × 2^-k is m × 5^k / 10^k. Slow and plain, so that it can be trusted.
+std::string ExactlyRounded(long double value, int digits)
+{
+    constexpr std::uint32_t base = 1'000'000'000;
+    std::vector<std::uint32_t> number; // base 10^9, the lowest first
+    const auto multiply = [&](std::uint32_t factor) {
+        std::uint64_t carry = 0;
+        for (std::uint32_t& limb : number) {
+            carry += std::uint64_t(limb) * factor;
+            limb = std::uint32_t(carry % base);
+            carry /= base;
+        }
+        for (; carry; carry /= base)
+            number.push_back(std::uint32_t(carry % base));
+    };
+
+    int exponent = 0;
+    constexpr int bits = std::numeric_limits<long double>::digits;
+    auto significand = std::uint64_t(std::ldexp(std::frexp(std::abs(value), &exponent), bits));
+    exponent -= bits;
+    number = {std::uint32_t(significand % base), std::uint32_t(significand / base % base),
+              std::uint32_t(significand / base / base)};
+    for (; exponent > 0; exponent -= std::min(exponent, 16))
+        multiply(1u << std::min(exponent, 16));
+    const int decimals = -exponent;
+    for (int fives = decimals; fives > 0; fives -= std::min(fives, 13))
+        multiply(std::uint32_t(std::pow(5, std::min(fives, 13))));
+
+    std::string all;
+    for (auto limb = number.rbegin(); limb != number.rend(); ++limb) {
+        const std::string part = std::to_string(*limb);
+        all += (all.empty() ? "" : std::string(9 - part.size(), '0')) + part;
+    }
+    all.erase(0, std::min(all.find_first_not_of('0'), all.size()));
+    if (all.empty())
+        return "0";
+    int whole = int(all.size()) - decimals; // digits before the point, negative for the zeros after it
+    if (int(all.size()) > digits) {
+        bool up = all[digits] >= '5';
+        all.resize(digits);
+        for (int i = digits - 1; up; --i) {
+            if (i < 0) {
+                all.insert(0, "1");
+                ++whole;
+                break;
+            }
+            up = all[i] == '9';
+            all[i] = up ? '0' : char(all[i] + 1);
+        }
+    }
+    all.erase(all.find_last_not_of('0') + 1);
+    std::string text = value < 0 ? "-" : "";
+    if (whole <= 0)
+        return text + "0." + std::string(-whole, '0') + all;
+    if (whole >= int(all.size()))
+        return text + all + std::string(whole - all.size(), '0');
+    return text + all.substr(0, whole) + "." + all.substr(whole);
+}
+
+TEST(Numbers, SignificantDigitsAreThoseOfTheExactValue)
+{
+    std::mt19937_64 random(7);
+    std::vector<long double> values;
+    const auto addAround = [&](long double value) {
+        constexpr long double infinity = std::numeric_limits<long double>::infinity();
+        for (long double near : {std::nextafter(value, -infinity), value, std::nextafter(value, infinity)})
+            if (std::isfinite(near))
+                values.insert(values.end(), {near, -near});
+    };
+
+    // What the engine makes of two-decimal amounts: sums, products and quotients.
+    std::uniform_int_distribution<std::int64_t> cents(1, 100'000'000'000'000);
+    const auto amount = [&] { return (long double)(cents(random)) / 100; };
+    for (int i = 0; i < 20'000; ++i) {
+        long double sum = 0;
+        for (int j = 0; j < 50; ++j)
+            sum += amount();
+        values.insert(values.end(), {sum, amount() * amount(), amount() / amount(), amount() - amount()});
+    }
+    // Halves of the last kept digit and their neighbours, some of them exact ties, and carries to the next power of
+    // ten, from the smallest long double to the largest.
+    std::uniform_int_distribution<std::int64_t> fifteen(100'000'000'000'000, 999'999'999'999'999);
+    std::uniform_int_distribution<int> power(-4950, 4915);
+    for (int i = 0; i < 300; ++i) {
+        const int exponent = i < 30 ? power(random) : i % 40 - 20;
+        for (const std::string& digits : {std::to_string(fifteen(random)) + "5", std::string(15, '9') + "5"}) {
+            const std::string text = digits + "e" + std::to_string(exponent);
+            long double half = 0;
+            std::from_chars(text.data(), text.data() + text.size(), half);
+            addAround(half);
+        }
+        addAround(std::ldexp((long double)(fifteen(random)) * 2 + 1, -1 - i % 4));
+    }
+    // Any bits at all, at any scale.
+    std::uniform_int_distribution<std::uint64_t> bits(1ull << 63);
+    std::uniform_int_distribution<int> binaryPower(-16500, 16310);
+    for (int i = 0; i < 60; ++i)
+        values.push_back(std::ldexp((long double)(bits(random) | 1ull << 63), binaryPower(random)));
+    addAround(std::numeric_limits<long double>::max());
+    addAround(std::numeric_limits<long double>::denorm_min());
+    addAround(std::numeric_limits<long double>::min());
+
+    int wrong = 0;
+    for (const long double value : values)
+        for (const int digits : {15, 18}) {
+            const std::string text = FormatSignificant(value, digits).toStdString();
+            const std::string exact = ExactlyRounded(value, digits);
+            if (text != exact && ++wrong <= 10)
+                ADD_FAILURE() << std::setprecision(21) << value << " to " << digits << ": " << text << ", not "
+                              << exact;
+        }
+    EXPECT_EQ(wrong, 0) << "of " << values.size() * 2;
 }
 
 TEST(Numbers, OnlyPlainNumbersParse)

@@ -25,6 +25,22 @@ TEST_F(Editor, TypingDownAColumnSumsIt)
     EXPECT_EQ(EditorText(), "(closed)") << "a formula's cell is read-only";
 }
 
+TEST_F(Editor, AFormulasNumberReadsBackAsItIsShown)
+{
+    // A double holds neither the engine's product of these two, nor 15 digits of its own largest value.
+    const QString tiny = "0." + QString(299, u'0') + "1", largest = "179769313486231570" + QString(291, u'0');
+    for (const QString& typed :
+         {"=" + tiny + "*" + tiny, QString("=SUM(A1:A1)+1"), "=" + largest, QString("=SUM(A3:A3)+1")}) {
+        Keys(typed);
+        Key(Qt::Key_Down);
+    }
+    QStringList shown;
+    for (int row = 1; row <= 4; ++row)
+        shown << sheet.GetForeText(1, row);
+    EXPECT_THAT(shown, ElementsAre("0", "1", "0", "1"));
+    EXPECT_THAT(desk.Messages(), IsEmpty());
+}
+
 TEST_F(Editor, OpensClosesAndHandsOnTheKeysThatLeaveIt)
 {
     sheet[{1, 1}].ForeText = "ab";

@@ -30,6 +30,7 @@ Decimal ReadScientific(const char* begin, const char* end)
 {
     Decimal decimal{.negative = *begin == '-'};
     const char* e = std::find(begin, end, 'e');
+    decimal.digits.reserve(e - begin);
     std::copy_if(begin, e, std::back_inserter(decimal.digits), [](char c) { return c >= '0' && c <= '9'; });
     std::from_chars(e + (e[1] == '+' ? 2 : 1), end, decimal.point);
     ++decimal.point;
@@ -57,21 +58,9 @@ Decimal ToDecimal(double value, int decimals)
     return Scientific(value);
 }
 
-/// At least the first `needed` digits of the value's exact binary expansion, none of them rounded.
-Decimal ExactDigits(long double value, int needed)
+/// The length of the value's exact decimal expansion, which is finite: m / 2^k with m odd ends after k decimals.
+int AllDigits(long double value)
 {
-    if (!std::isfinite(value))
-        throw Error("数值无效或超出范围");
-    const auto write = [value](int digits) {
-        std::string text(digits + 16, '\0');
-        const char* end =
-            std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::scientific, digits - 1).ptr;
-        return ReadScientific(text.data(), end);
-    };
-    if (value == 0)
-        return write(1);
-
-    // A value of m / 2^k with m odd ends after k decimals, so its expansion is finite and this long at most.
     constexpr int significandBits = std::numeric_limits<long double>::digits;
     int binaryPoint = 0;
     const long double significand = std::ldexp(std::frexp(std::abs(value), &binaryPoint), significandBits);
@@ -79,18 +68,100 @@ Decimal ExactDigits(long double value, int needed)
     if constexpr (significandBits <= 64)
         places -= std::clamp(std::countr_zero(static_cast<std::uint64_t>(significand)), 0, std::max(places, 0));
     const int wholeDigits = int(std::ceil(binaryPoint * std::log10(2.0))) + 1;
-    const int allDigits = std::max(wholeDigits + std::max(places, 0), 1);
+    return std::max(wholeDigits + std::max(places, 0), 1);
+}
 
-    // Printing every digit of a long value is slow, so only a few more are asked for than are needed. The library
-    // rounds the last of them, and a carry can climb through nines into the needed ones; then all that follows them
-    // reads zero, and only then is the whole expansion written.
-    const int someDigits = needed + 3;
-    if (allDigits <= someDigits)
-        return write(allDigits);
-    Decimal decimal = write(someDigits);
-    if (decimal.digits.find_first_not_of('0', needed) != std::string::npos)
+/// So many significant digits of the value, the last one rounded by the library; all of them when `digits` is 0.
+Decimal LongDigits(long double value, int digits)
+{
+    if (!std::isfinite(value))
+        throw Error("数值无效或超出范围");
+    if (value == 0)
+        digits = 1;
+    else if (digits == 0)
+        digits = AllDigits(value);
+    std::string text(digits + 16, '\0');
+    const char* end =
+        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::scientific, digits - 1).ptr;
+    return ReadScientific(text.data(), end);
+}
+
+using Wide = unsigned __int128;
+
+/// Appends the decimal digits of a whole number above zero.
+void AppendDigits(Wide whole, std::string& digits)
+{
+    // Dividing 64 bits is much cheaper than dividing 128, so the number goes in two parts of 19 digits at most.
+    constexpr std::uint64_t nineteenDigits = 10'000'000'000'000'000'000u;
+    char text[40];
+    char* begin = std::end(text);
+    const auto write = [&begin](std::uint64_t part, int least) {
+        for (int written = 0; part > 0 || written < least; part /= 10, ++written)
+            *--begin = char('0' + part % 10);
+    };
+    if (whole < nineteenDigits) {
+        write(std::uint64_t(whole), 0);
+    } else {
+        write(std::uint64_t(whole % nineteenDigits), 19);
+        write(std::uint64_t(whole / nineteenDigits), 0);
+    }
+    digits.append(begin, std::end(text));
+}
+
+/// At least the first `needed` digits of the value's exact expansion, none of them rounded, worked out in 128 bits
+/// where its whole part and its fraction fit them, which is from about 1e-18 to 1e38.
+std::optional<Decimal> ExactDigits(long double value, int needed)
+{
+    if (value == 0)
+        return Decimal{.negative = std::signbit(value), .digits = "0", .point = 1};
+    if (!std::isfinite(value))
+        return std::nullopt;
+    constexpr int significandBits = std::numeric_limits<long double>::digits;
+    int binaryPoint = 0;
+    const long double fraction = std::frexp(std::abs(value), &binaryPoint);
+    const int fractionBits = significandBits - binaryPoint;
+    if (significandBits > 64 || fractionBits < -63 || fractionBits > 124)
+        return std::nullopt;
+    const auto significand = std::uint64_t(std::ldexp(fraction, significandBits));
+
+    Decimal decimal{.negative = std::signbit(value)};
+    decimal.digits.reserve(needed + 2);
+    if (fractionBits <= 0) {
+        AppendDigits(Wide(significand) << -fractionBits, decimal.digits);
+        decimal.point = int(decimal.digits.size());
         return decimal;
-    return write(allDigits);
+    }
+    const Wide whole = fractionBits < 64 ? significand >> fractionBits : 0;
+    const Wide mask = (Wide(1) << fractionBits) - 1;
+    Wide rest = significand & mask;
+    if (whole > 0)
+        AppendDigits(whole, decimal.digits);
+    decimal.point = int(decimal.digits.size());
+    // Ten times the rest gives up its whole part as the next digit; 124 bits of fraction and 4 of that fit.
+    while (rest != 0 && int(decimal.digits.size()) < needed) {
+        rest *= 10;
+        const char digit = char('0' + int(rest >> fractionBits));
+        rest &= mask;
+        if (digit == '0' && decimal.digits.empty())
+            --decimal.point;
+        else
+            decimal.digits += digit;
+    }
+    return decimal;
+}
+
+/// Digits of the value that round to `kept` of them as the value itself does, half away from zero.
+Decimal DigitsToRound(long double value, int kept)
+{
+    if (std::optional<Decimal> exact = ExactDigits(value, kept + 1))
+        return *std::move(exact);
+    // A few digits more than are kept, rounded to the nearest, fall on the same side of every half of the last kept
+    // digit as the value itself: each half is one of those finer decimals, and rounding keeps the order. Only when
+    // they land on a half itself can the value lie on either side, and then its whole expansion decides.
+    Decimal finer = LongDigits(value, kept + 3);
+    if (finer.Digit(kept) != '5' || finer.digits.find_first_not_of('0', kept + 1) != std::string::npos)
+        return finer;
+    return LongDigits(value, 0);
 }
 
 enum class Cut { Round, Truncate };
@@ -143,21 +214,23 @@ struct Shape
 
 QString Write(const Decimal& decimal, const Shape& shape)
 {
-    QString text = decimal.negative && !decimal.IsZero() ? "-" : "";
-    for (int left = std::max(decimal.IsZero() ? 0 : decimal.point, shape.leastWhole); left > 0; --left) {
-        text += QLatin1Char(decimal.Digit(decimal.point - left));
+    std::string text = decimal.negative && !decimal.IsZero() ? "-" : "";
+    const int whole = std::max(decimal.IsZero() ? 0 : decimal.point, shape.leastWhole);
+    text.reserve(whole * 4 / 3 + shape.mostDecimals + 2);
+    for (int left = whole; left > 0; --left) {
+        text += decimal.Digit(decimal.point - left);
         if (shape.thousands && left > 1 && left % 3 == 1)
-            text += u',';
+            text += ',';
     }
 
     int decimals = shape.mostDecimals;
     while (decimals > shape.leastDecimals && decimal.Digit(decimal.point + decimals - 1) == '0')
         --decimals;
     if (decimals > 0)
-        text += u'.';
+        text += '.';
     for (int i = 0; i < decimals; ++i)
-        text += QLatin1Char(decimal.Digit(decimal.point + i));
-    return text;
+        text += decimal.Digit(decimal.point + i);
+    return QString::fromLatin1(text);
 }
 
 Shape ReadMask(QStringView mask)
@@ -259,9 +332,10 @@ QString FloatToStr(double value)
 QString FormatSignificant(long double value, int digits)
 {
     digits = std::max(digits, 1);
-    // The digits are exact, so the first one dropped decides alone, and a half goes away from zero.
     const int once = std::max(digits, exactDigits);
-    Decimal decimal = CutAfter(ExactDigits(value, once + 1), once, Cut::Round);
+    Decimal decimal = DigitsToRound(value, once);
+    // A half goes away from zero.
+    decimal = CutAfter(std::move(decimal), once, Cut::Round);
     // Fewer digits are cut from the decimal that the value stands for, as the other formats do.
     decimal = CutAfter(std::move(decimal), digits, Cut::Round);
     return Write(decimal, {.mostDecimals = std::max(0, int(decimal.digits.size()) - decimal.point)});

@@ -6,13 +6,15 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <limits>
 
 namespace reportgrid {
 namespace {
 
 using Number = TFormulaBase::Number;
 using enum FormulaErrorCode;
+
+/// A result is read back from its text as a double, and from here on its 15 digits round past the largest of them.
+constexpr Number beyondShown = 1.797693134862315e308L;
 
 /// With two levels of precedence and left association, nothing ever waits more than three deep.
 template <class Item>
@@ -175,7 +177,7 @@ Number TFormulaBase::CalcNumber(const QString& text)
                 break;
             operators.Push(*op);
         }
-        if (!(std::abs(values.Top()) <= std::numeric_limits<double>::max()))
+        if (!(std::abs(values.Top()) < beyondShown))
             throw FormulaFailure{Evaluation, scanner.Offset(), "#ERROR!"};
         result = values.Pop();
     });
@@ -247,7 +249,10 @@ Number TFormulaBase::ToNumber(const QString& text)
 
 QString NumberText(Number value)
 {
-    return FormatSignificant(value, 15);
+    const QString text = FormatSignificant(value, 15);
+    // Cells and the functions over them read this text as a double, so a result nearer to zero than the smallest of
+    // them shows as the 0 that it would be read as.
+    return std::abs(value) >= 1e-300L || IsANumber(text) ? text : "0";
 }
 
 } // namespace reportgrid

@@ -59,7 +59,7 @@ private:
     FormulaFailure failure;
 };
 
-/// Up to 15 significant digits.
+/// Up to 15 significant digits, in a text that reads back as a double: a result nearer to zero than any of them is 0.
 QString NumberText(TFormulaBase::Number value);
 
 } // namespace reportgrid
