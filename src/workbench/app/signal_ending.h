@@ -28,7 +28,7 @@ private:
     void Begin(int signal);
     void Step();
 
-    /// Writes to the log what the signals that came since it last looked.
+    /// The signals that came since it last looked: the first begins the end, a further one only makes a log line.
     void ReadSignals();
 
     QPointer<QWidget> window;

@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -231,12 +232,12 @@ TEST(EndedBySignal, CancelsWhatIsOpenAndGivesBackTheLocksBeforeItQuits)
     }
 }
 
-/// The workbench with nothing open.
-void IdleDealer(const QString& database)
+/// The workbench with nothing open, in this window, until a signal ends it.
+void IdleDealer(const QString& database, const std::function<std::unique_ptr<QWidget>(Desk&)>& made)
 {
     Desk desk(database, known::Dealer);
     const LogToFile log(desk);
-    auto window = std::make_unique<workbench::MainWindow>(desk.Workbench());
+    std::unique_ptr<QWidget> window = made(desk);
     const workbench::SignalEnding ending(*window);
     window->show();
     QTimer::singleShot(0, [] { SayWaiting(); });
@@ -247,7 +248,8 @@ void IdleDealer(const QString& database)
 TEST(EndedBySignal, KeepsIgnoringWhatWasIgnoredWhenItStarted)
 {
     if (const QString database = qEnvironmentVariable(sharedDatabase); !database.isEmpty())
-        return IdleDealer(database);
+        return IdleDealer(database,
+                          [](Desk& desk) { return std::make_unique<workbench::MainWindow>(desk.Workbench()); });
 
     Desk desk;
     FurtherWorkbench dealer(desk, 0, {SIGHUP, SIGINT});
@@ -261,9 +263,13 @@ TEST(EndedBySignal, KeepsIgnoringWhatWasIgnoredWhenItStarted)
     EXPECT_THAT(dealer.LogLines().filter("信号"), ElementsAre("收到信号15，关闭工作台")) << dealer.output.data();
 }
 
-/// A window that refuses its first close, as a screen might that does not want to lose what the dealer typed.
+/// A window that refuses its first close, as a screen might that does not want to lose what the dealer typed. It gives
+/// in to the next, so that an end which asks again still ends, and is caught counting.
 class Reluctant : public QWidget
 {
+public:
+    Reluctant() { setWindowTitle("不肯关闭的窗口"); }
+
 protected:
     void closeEvent(QCloseEvent* event) override
     {
@@ -276,23 +282,10 @@ private:
     bool refused = false;
 };
 
-void ReluctantDealer(const QString& database)
-{
-    Desk desk(database, known::Dealer);
-    const LogToFile log(desk);
-    auto window = std::make_unique<Reluctant>();
-    window->setWindowTitle("不肯关闭的窗口");
-    const workbench::SignalEnding ending(*window);
-    window->show();
-    QTimer::singleShot(0, [] { SayWaiting(); });
-    QApplication::exec();
-    window.reset();
-}
-
 TEST(EndedBySignal, AsksOnceAndEndsAnywayWhenTheWindowRefusesToClose)
 {
     if (const QString database = qEnvironmentVariable(sharedDatabase); !database.isEmpty())
-        return ReluctantDealer(database);
+        return IdleDealer(database, [](Desk&) { return std::make_unique<Reluctant>(); });
 
     Desk desk;
     FurtherWorkbench dealer(desk, 0);
