@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 
 namespace workbench {
 namespace {
@@ -128,12 +129,15 @@ int RunWindow(const Options& options, int argc, char** argv)
     SetUpAppearance();
 
     LiveHost host(options);
-    MainWindow window(host.Bench());
-    const SignalEnding ending(window);
-    window.showMaximized();
+    auto window = std::make_unique<MainWindow>(host.Bench());
+    const SignalEnding ending(*window);
+    window->showMaximized();
     for (const QString& screen : options.screensToOpen)
-        Guarded([&] { window.OpenScreen(screen); });
-    return QApplication::exec();
+        Guarded([&] { window->OpenScreen(screen); });
+    const int exitCode = QApplication::exec();
+    // The screens are deleted and the library unloads with the window, while a further signal only makes a log line.
+    window.reset();
+    return exitCode;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -28,6 +29,7 @@ constexpr std::chrono::milliseconds stepInterval(20);
 // The handler's end of the pipe and the event loop's; -1 while no SignalEnding lives.
 int pipeEnds[2] = {-1, -1};
 std::array<struct sigaction, endingSignals.size()> previousActions;
+std::array<bool, endingSignals.size()> taken = {}; ///< not ignored when the program started
 
 // Next to nothing is safe inside a signal handler: it only wakes the event loop, which does the work.
 void WakeEventLoop(int signal)
@@ -38,9 +40,25 @@ void WakeEventLoop(int signal)
     errno = savedErrno;
 }
 
+bool Ignores(const struct sigaction& action)
+{
+    return !(action.sa_flags & SA_SIGINFO) && action.sa_handler == SIG_IGN;
+}
+
+/// Its title and what it said, on one line: the dealer who finds a deal still open reads here what he was asked.
+QString Described(const QWidget& window)
+{
+    QStringList texts;
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        if (label->isVisibleTo(&window) && !label->text().trimmed().isEmpty())
+            texts << label->text().simplified();
+    return texts.isEmpty() ? Text("“{}”", window.windowTitle())
+                           : Text("“{}”：{}", window.windowTitle(), texts.join(u' '));
+}
+
 } // namespace
 
-SignalEnding::SignalEnding(QWidget& window) : window(window), steps(new QTimer(this))
+SignalEnding::SignalEnding(QWidget& window) : window(&window), steps(new QTimer(this))
 {
     if (pipeEnds[0] >= 0)
         throw Error("The workbench already ends on signals.");
@@ -48,11 +66,7 @@ SignalEnding::SignalEnding(QWidget& window) : window(window), steps(new QTimer(t
         throw Error(Text("Cannot make a pipe for the signals: {}", std::strerror(errno)));
 
     auto* notifier = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, [this] {
-        char number = 0;
-        while (read(pipeEnds[0], &number, 1) == 1)
-            Quietly([&] { Begin(number); });
-    });
+    connect(notifier, &QSocketNotifier::activated, this, [this] { ReadSignals(); });
     connect(steps, &QTimer::timeout, this, [this] { Step(); });
     steps->setInterval(stepInterval);
 
@@ -60,23 +74,48 @@ SignalEnding::SignalEnding(QWidget& window) : window(window), steps(new QTimer(t
     action.sa_handler = WakeEventLoop;
     action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
-    for (std::size_t index = 0; index < endingSignals.size(); ++index)
-        sigaction(endingSignals[index], &action, &previousActions[index]);
+    for (std::size_t index = 0; index < endingSignals.size(); ++index) {
+        sigaction(endingSignals[index], nullptr, &previousActions[index]);
+        taken[index] = !Ignores(previousActions[index]);
+        if (taken[index])
+            sigaction(endingSignals[index], &action, nullptr);
+    }
 }
 
 SignalEnding::~SignalEnding()
 {
+    // The window has gone, or is about to: a signal from now on cannot begin anything.
+    ended = true;
+    ReadSignals();
+
+    // Ignored from now to the exit, since a handler could no longer write to the log.
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
     for (std::size_t index = 0; index < endingSignals.size(); ++index)
-        sigaction(endingSignals[index], &previousActions[index], nullptr);
+        if (taken[index])
+            sigaction(endingSignals[index], begun ? &ignore : &previousActions[index], nullptr);
+    if (begun)
+        Quietly([] { vxWriteLog("工作台已关闭"); });
+
     delete findChild<QSocketNotifier*>();
     for (int& end : pipeEnds)
         close(std::exchange(end, -1));
 }
 
+void SignalEnding::ReadSignals()
+{
+    char number = 0;
+    while (read(pipeEnds[0], &number, 1) == 1)
+        Quietly([&] { Begin(number); });
+}
+
 void SignalEnding::Begin(int signal)
 {
-    if (steps->isActive())
+    if (std::exchange(begun, true) || ended) {
+        vxWriteLog(Text("收到信号{}，工作台已在关闭中", signal));
         return;
+    }
     vxWriteLog(Text("收到信号{}，关闭工作台", signal));
     steps->start();
     Step();
@@ -91,6 +130,8 @@ void SignalEnding::Step()
     }
     // One at a time: the code after a box may well ask again, or say that it gave up.
     if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (std::exchange(cancelled, modal) != modal)
+            vxWriteLog(Text("关闭工作台，取消{}", Described(*modal)));
         if (auto* dialog = qobject_cast<QDialog*>(modal))
             dialog->reject();
         else
@@ -98,16 +139,19 @@ void SignalEnding::Step()
         return;
     }
     // The code that asked still runs, on its way back; the locks that it took go only as it returns.
-    if (InGuardedCall() || closing)
+    if (ended || InGuardedCall() || closing || !window)
         return;
     closing = true;
     bool closed = false;
-    Guarded([&] { closed = window.close(); });
+    Guarded([&] { closed = window->close(); });
     closing = false;
-    if (closed) {
-        steps->stop();
-        QCoreApplication::quit();
-    }
+    ended = true;
+    // Asked once. A workbench left running after a logout is soon killed outright, and keeps its locks for good; ended
+    // now, it deletes the screen that refused, whose destructors give them back. Hence exit rather than quit, which
+    // would ask every window again and give up at the first that refuses.
+    if (!closed)
+        vxWriteLog(Text("关闭工作台，“{}”拒绝关闭，仍然退出", window ? window->windowTitle() : QString()));
+    QCoreApplication::exit(EXIT_SUCCESS);
 }
 
 } // namespace workbench

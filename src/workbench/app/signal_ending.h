@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 class QTimer;
 class QWidget;
@@ -9,8 +10,13 @@ namespace workbench {
 
 /// Ends the workbench on SIGTERM, SIGINT and SIGHUP (a logout, Ctrl+C in its terminal) as the close of its window does.
 /// Every open menu, box and dialog is cancelled, the innermost first, so that the module's code that waits on them
-/// returns and gives back its locks; only then is the window closed and the application told to quit. The signals get
-/// their former handling back when this goes. One at a time.
+/// returns and gives back its locks; only then is the window closed and the application told to quit. A signal that
+/// was ignored when the program started (nohup, a shell's background job) stays ignored.
+///
+/// From the first signal on, a further one only makes a line in the log, and once this has gone it is ignored, until
+/// the process exits. So it should outlive the window: the screens are deleted and the library unloaded with the
+/// window, and a logout sends its signals in a row. Without a signal the former handling comes back when this goes.
+/// One at a time.
 class SignalEnding : public QObject
 {
 public:
@@ -22,9 +28,15 @@ private:
     void Begin(int signal);
     void Step();
 
-    QWidget& window;
+    /// The signals that came since it last looked: the first begins the end, a further one only makes a log line.
+    void ReadSignals();
+
+    QPointer<QWidget> window;
     QTimer* steps;
+    QPointer<QWidget> cancelled; ///< the box or dialog last told to go, which is written to the log once
+    bool begun = false;
     bool closing = false;
+    bool ended = false; ///< the window has closed, or refused once: from now on boxes are only cancelled
 };
 
 } // namespace workbench

@@ -1,22 +1,140 @@
-// The test starts itself again in a further process, which plays the workbench that a logout ends with a signal.
+// Each test starts itself again in a further process, which plays the workbench that a logout ends with signals.
 
 #include "platform/host/host.h"
 #include "support/desk.h"
 #include "support/grid_user.h"
 #include "support/user.h"
 #include "workbench/app/dialog_prompts.h"
+#include "workbench/app/file_log.h"
 #include "workbench/app/main_window.h"
 #include "workbench/app/signal_ending.h"
 
+#include <QCloseEvent>
+#include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTest>
 
 #include <csignal>
+#include <functional>
+#include <memory>
 
 namespace {
 
 constexpr auto waiting = "waiting for the dealer";
+constexpr auto askedToClose = "asked to close";
+
+/// Set in the further process: the database that both share, and the part it plays.
+constexpr auto sharedDatabase = "DERIVDESK_SHARED_DB";
+constexpr auto roleVariable = "DERIVDESK_ROLE";
+
+/// The workbench's own log beside the shared database, in place of the desk's, so that it outlives the process.
+class LogToFile
+{
+public:
+    explicit LogToFile(Desk& desk) : log(desk.DatabasePath() + ".log", desk.clock), desk(desk)
+    {
+        CurrentHost().log = &log;
+    }
+    ~LogToFile() { CurrentHost().log = &desk.log; }
+    Q_DISABLE_COPY_MOVE(LogToFile)
+
+private:
+    workbench::FileLog log;
+    Desk& desk;
+};
+
+void SayWaiting()
+{
+    std::printf("%s\n", waiting);
+    std::fflush(stdout);
+}
+
+/// This very test, in a further process that shares the desk's database.
+class FurtherWorkbench
+{
+public:
+    /// `ignored` are ignored when it starts, as nohup and a shell's background jobs leave them.
+    FurtherWorkbench(Desk& desk, int role, std::initializer_list<int> ignored = {})
+        : logPath(desk.DatabasePath() + ".log")
+    {
+        const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(sharedDatabase, desk.DatabasePath());
+        environment.insert(roleVariable, QString::number(role));
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.setChildProcessModifier([ignored = std::vector<int>(ignored)] {
+            for (const int signal : ignored)
+                std::signal(signal, SIG_IGN);
+        });
+        process.start(QCoreApplication::applicationFilePath(),
+                      {Text("--gtest_filter={}.{}", test.test_suite_name(), test.name())});
+    }
+
+    ~FurtherWorkbench()
+    {
+        if (process.state() != QProcess::NotRunning)
+            process.kill();
+        process.waitForFinished();
+    }
+    Q_DISABLE_COPY_MOVE(FurtherWorkbench)
+
+    /// False when it ended first.
+    bool WaitForTheDealer()
+    {
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                output += process.readAll();
+                return output.contains(waiting) || process.state() == QProcess::NotRunning;
+            },
+            120'000));
+        return output.contains(waiting);
+    }
+
+    void Send(int signal) { kill(pid_t(process.processId()), signal); }
+
+    /// Until the signals sent have been handled or thrown away, rather than waiting for the process to look.
+    void WaitUntilDelivered()
+    {
+        QFile status(Text("/proc/{}/status", process.processId()));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                if (!status.open(QIODevice::ReadOnly))
+                    return true;
+                const QByteArray text = status.readAll();
+                status.close();
+                return !QRegularExpression(R"(ShdPnd:\s*0*[1-9a-f])").match(QString::fromLatin1(text)).hasMatch();
+            },
+            60'000));
+    }
+
+    /// Whether it ended of itself with exit code 0.
+    bool EndedWell()
+    {
+        EXPECT_TRUE(process.waitForFinished(120'000));
+        output += process.readAll();
+        return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    }
+
+    /// The texts of its log, without time and level.
+    QStringList LogLines() const
+    {
+        QFile file(logPath);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QStringList lines;
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts))
+            lines << line.section("] ", 1);
+        return lines;
+    }
+
+    QByteArray output;
+
+private:
+    const QString logPath;
+    QProcess process;
+};
 
 /// What the dealer began on the executed deals before the signal came; each takes the deal's lock.
 struct Operation
@@ -24,47 +142,56 @@ struct Operation
     const char* name;
     const char* button;
     const char* deal;
+    const char* cancelled; ///< how the log names the box or dialog that the end cancels
 };
 
 constexpr Operation operations[] = {
-    {"question before booking a matched deal", "btnDeal", "M1"},
-    {"dialog that matches a deal to an instruction", "btnMatch", "M2"},
+    {"question before booking a matched deal", "btnDeal", "M1",
+     "关闭工作台，取消“确认”：对编号为[M1]的成交记录进行成交处理吗？"},
+    {"dialog that matches a deal to an instruction", "btnMatch", "M2", "关闭工作台，取消“匹配”：匹配成交回报[M2] "},
 };
 
-/// The workbench with a real box or dialog open, until the signal has it cancelled.
+/// The workbench with a real box or dialog open, until the signals have it cancelled. More come while its screens are
+/// deleted and the library unloads, and after the end has let the signals go.
 void Dealer(const QString& database, const Operation& operation)
 {
     Desk desk(database, known::Dealer);
-    workbench::MainWindow window(desk.Workbench());
-    const workbench::SignalEnding ending(window);
+    const LogToFile log(desk);
     workbench::DialogPrompts boxes;
     CurrentHost().prompts = &boxes;
     const auto scriptedAgain = qScopeGuard([&] { CurrentHost().prompts = &desk.prompts; });
-    window.show();
+    {
+        // As the program has it: the window goes before its ending.
+        auto window = std::make_unique<workbench::MainWindow>(desk.Workbench());
+        const workbench::SignalEnding ending(*window);
+        QObject::connect(window.get(), &QObject::destroyed, [] { raise(SIGHUP); });
+        window->show();
 
-    desk.OnDialog([](QDialog& dialog) {
-        const QPointer<QDialog> open = &dialog;
-        std::printf("%s\n", waiting);
-        std::fflush(stdout);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !open || !open->isVisible(); }, 60'000)) << "never cancelled";
-    });
-    QWidget* deals = window.OpenScreen("DoViewCDBRealDeal");
-    ASSERT_TRUE(deals);
-    auto* list = Find<TDBGridEh>(deals, "DBGridEh");
-    ClickRow(list, RowWith(list, "vc_deal_no", operation.deal));
-    desk.clock.Advance(std::chrono::minutes(1));
-    Click(deals, operation.button);
+        desk.OnDialog([](QDialog& dialog) {
+            const QPointer<QDialog> open = &dialog;
+            SayWaiting();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !open || !open->isVisible(); }, 60'000)) << "never cancelled";
+        });
+        QWidget* deals = window->OpenScreen("DoViewCDBRealDeal");
+        ASSERT_TRUE(deals);
+        auto* list = Find<TDBGridEh>(deals, "DBGridEh");
+        ClickRow(list, RowWith(list, "vc_deal_no", operation.deal));
+        desk.clock.Advance(std::chrono::minutes(1));
+        Click(deals, operation.button);
 
-    // The window may have gone while the code returned from the box, with nothing left to quit.
-    if (window.isVisible())
-        QApplication::exec();
-    EXPECT_FALSE(window.isVisible());
+        // The window may have gone while the code returned from the box, with nothing left to quit.
+        if (window->isVisible())
+            QApplication::exec();
+        EXPECT_FALSE(window->isVisible());
+        window.reset();
+    }
+    raise(SIGINT);
 }
 
 TEST(EndedBySignal, CancelsWhatIsOpenAndGivesBackTheLocksBeforeItQuits)
 {
-    if (const QString database = qEnvironmentVariable("DERIVDESK_SHARED_DB"); !database.isEmpty())
-        return Dealer(database, operations[qEnvironmentVariableIntValue("DERIVDESK_ROLE")]);
+    if (const QString database = qEnvironmentVariable(sharedDatabase); !database.isEmpty())
+        return Dealer(database, operations[qEnvironmentVariableIntValue(roleVariable)]);
 
     for (int role = 0; role < int(std::size(operations)); ++role) {
         const Operation& operation = operations[role];
@@ -83,32 +210,91 @@ TEST(EndedBySignal, CancelsWhatIsOpenAndGivesBackTheLocksBeforeItQuits)
         const QStringList before = deals();
         ASSERT_THAT(before, ElementsAre("2/0", "1/0"));
 
-        const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-        auto environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("DERIVDESK_SHARED_DB", desk.DatabasePath());
-        environment.insert("DERIVDESK_ROLE", QString::number(role));
-        QProcess dealer;
-        dealer.setProcessEnvironment(environment);
-        dealer.setProcessChannelMode(QProcess::MergedChannels);
-        dealer.start(QCoreApplication::applicationFilePath(),
-                     {Text("--gtest_filter={}.{}", test.test_suite_name(), test.name())});
-        QByteArray output;
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                output += dealer.readAll();
-                return output.contains(waiting) || dealer.state() == QProcess::NotRunning;
-            },
-            120'000));
-        ASSERT_TRUE(output.contains(waiting)) << operation.name << output.data();
+        FurtherWorkbench dealer(desk, role);
+        ASSERT_TRUE(dealer.WaitForTheDealer()) << operation.name << dealer.output.data();
         EXPECT_THAT(deals().join(" "), Contains("/1")) << operation.name << ": the lock is not held";
 
-        kill(pid_t(dealer.processId()), SIGTERM);
-        EXPECT_TRUE(dealer.waitForFinished(120'000));
-        output += dealer.readAll();
-        EXPECT_TRUE(dealer.exitStatus() == QProcess::NormalExit && dealer.exitCode() == 0)
-            << operation.name << output.data();
+        // A logout sends several in a row.
+        dealer.Send(SIGTERM);
+        dealer.Send(SIGHUP);
+        EXPECT_TRUE(dealer.EndedWell()) << operation.name << dealer.output.data();
         EXPECT_EQ(deals(), before) << operation.name;
+
+        // One began the end, whichever came first; the others, and the one while the library unloaded, are only told.
+        const QStringList lines = dealer.LogLines();
+        EXPECT_EQ(lines.filter(QRegularExpression("^收到信号(1|15)，关闭工作台$")).size(), 1) << operation.name;
+        EXPECT_EQ(lines.filter(QRegularExpression("^收到信号(1|15)，工作台已在关闭中$")).size(), 2) << operation.name;
+        EXPECT_THAT(lines.filter("收到信号"), SizeIs(3)) << operation.name << lines.join("\n").toStdString();
+        const QStringList cancelled = lines.filter("关闭工作台，取消");
+        EXPECT_TRUE(cancelled.size() == 1 && cancelled[0].startsWith(operation.cancelled))
+            << operation.name << lines.join("\n").toStdString();
+        EXPECT_EQ(lines.value(lines.size() - 1), "工作台已关闭") << operation.name << lines.join("\n").toStdString();
     }
+}
+
+/// The workbench with nothing open, in this window, until a signal ends it.
+void IdleDealer(const QString& database, const std::function<std::unique_ptr<QWidget>(Desk&)>& made)
+{
+    Desk desk(database, known::Dealer);
+    const LogToFile log(desk);
+    std::unique_ptr<QWidget> window = made(desk);
+    const workbench::SignalEnding ending(*window);
+    window->show();
+    QTimer::singleShot(0, [] { SayWaiting(); });
+    QApplication::exec();
+    window.reset();
+}
+
+TEST(EndedBySignal, KeepsIgnoringWhatWasIgnoredWhenItStarted)
+{
+    if (const QString database = qEnvironmentVariable(sharedDatabase); !database.isEmpty())
+        return IdleDealer(database,
+                          [](Desk& desk) { return std::make_unique<workbench::MainWindow>(desk.Workbench()); });
+
+    Desk desk;
+    FurtherWorkbench dealer(desk, 0, {SIGHUP, SIGINT});
+    ASSERT_TRUE(dealer.WaitForTheDealer()) << dealer.output.data();
+    dealer.Send(SIGHUP);
+    dealer.Send(SIGINT);
+    // Taken over, they would be in the pipe before this.
+    dealer.WaitUntilDelivered();
+    dealer.Send(SIGTERM);
+    EXPECT_TRUE(dealer.EndedWell()) << dealer.output.data();
+    EXPECT_THAT(dealer.LogLines().filter("信号"), ElementsAre("收到信号15，关闭工作台")) << dealer.output.data();
+}
+
+/// A window that refuses its first close, as a screen might that does not want to lose what the dealer typed. It gives
+/// in to the next, so that an end which asks again still ends, and is caught counting.
+class Reluctant : public QWidget
+{
+public:
+    Reluctant() { setWindowTitle("不肯关闭的窗口"); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        std::printf("%s\n", askedToClose);
+        std::fflush(stdout);
+        event->setAccepted(std::exchange(refused, true));
+    }
+
+private:
+    bool refused = false;
+};
+
+TEST(EndedBySignal, AsksOnceAndEndsAnywayWhenTheWindowRefusesToClose)
+{
+    if (const QString database = qEnvironmentVariable(sharedDatabase); !database.isEmpty())
+        return IdleDealer(database, [](Desk&) { return std::make_unique<Reluctant>(); });
+
+    Desk desk;
+    FurtherWorkbench dealer(desk, 0);
+    ASSERT_TRUE(dealer.WaitForTheDealer()) << dealer.output.data();
+    dealer.Send(SIGTERM);
+    EXPECT_TRUE(dealer.EndedWell()) << dealer.output.data();
+    EXPECT_EQ(dealer.output.count(askedToClose), 1) << dealer.output.data();
+    EXPECT_THAT(dealer.LogLines(), ElementsAre("收到信号15，关闭工作台",
+                                               "关闭工作台，“不肯关闭的窗口”拒绝关闭，仍然退出", "工作台已关闭"));
 }
 
 } // namespace
