@@ -165,6 +165,11 @@ TEST_F(Formula, NamesACellByItsColumnLetters)
         EXPECT_EQ(formula.Failed() ? formula.Failure().text + formula.Failure().detail : NumberText(sum), outcome)
             << range;
     }
+    for (int col = 1; col < wide.ColCount(); ++col) {
+        const QString cell = ColumnLetters(col - 1) + "1";
+        TFormula formula(wide);
+        EXPECT_EQ(formula.CalcNumber(Text("SUM({}:{})", cell, cell)), col) << cell.toStdString();
+    }
 }
 
 TEST_F(Formula, DeepNestingIsAnErrorNotACrash)

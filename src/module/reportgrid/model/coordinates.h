@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace reportgrid {
 
@@ -26,6 +27,9 @@ inline constexpr int maxColCount = 256;
 
 /// "A" to "Z" for 0 to 25, then "AA" to "IV" up to 255; otherwise empty. Column c is lettered ColumnLetters(c - 1).
 QString ColumnLetters(int n);
+
+/// The n that ColumnLetters letters so; nothing for letters that it gives no n, lower case among them.
+std::optional<int> ColumnIndex(QStringView letters);
 
 enum class Axis { Col, Row };
 
