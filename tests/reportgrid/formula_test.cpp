@@ -147,7 +147,7 @@ TEST_F(Formula, NamesACellByItsColumnLetters)
         {":A1", "Cell index error!"},
         {"$A$1:A1", "Cell index error!"},
         {"A 1:A1", "Cell index error!"},
-        // Just outside the letters, on either side of them.
+        // Just outside the letters, on either side of them, and a full-width A.
         {"@1:A1", "Cell index error!"},
         {"[1:A1", "Cell index error!"},
         {"A1:@A1", "Cell index error!"},
@@ -155,7 +155,7 @@ TEST_F(Formula, NamesACellByItsColumnLetters)
         {"A1:A[1", "Cell index error!"},
         {"A1:B@1", "Cell index error!"},
         {"A1:I[1", "Cell index error!"},
-        {"\uFF21" "1:A1", "Cell index error!"},
+        {"Ａ1:A1", "Cell index error!"},
         {"A:A1", "''不是有效的整数"},
         {"A1:A1B", "'1B'不是有效的整数"},
     };
