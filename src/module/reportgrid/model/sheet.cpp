@@ -65,6 +65,7 @@ void Sheet::RotateLines(Axis axis, int first, int middle, int end)
     }
     // Whole columns turn for the price of their handles; the caption cells above them stay where they were.
     TColCellInfoList captions;
+    captions.reserve(end - first);
     for (int col = first; col < end; ++col)
         captions.push_back(std::move(cells[col][0]));
     turn(cells);
