@@ -1,7 +1,9 @@
+#include "module/reportgrid/formula/formula.h"
 #include "module/reportgrid/formula/formula_base.h"
 #include "module/reportgrid/model/filling.h"
 #include "module/reportgrid/print/device_metrics.h"
 #include "module/reportgrid/print/pagination.h"
+#include "platform/base/text.h"
 #include "platform/data/data_set.h"
 #include "support/figures.h"
 
@@ -98,6 +100,23 @@ const bench::Figure formulaText("formula-text", 1.5, [] {
                 benchmark::DoNotOptimize(
                     std::to_chars(text, std::end(text), value, std::chars_format::scientific, 17).ptr);
         });
+});
+
+/// A sum of ten rows, evaluated again and again, as a report does for each of its formula cells.
+void SumTenRows(const Sheet& sheet, const QString& column)
+{
+    const QString formula = Text("=SUM({}1:{}10)", column, column);
+    for (int round = 0; round < 20'000; ++round)
+        benchmark::DoNotOptimize(CalcFormula(sheet, formula));
+}
+
+// A reference to the last column costs what one to the first does.
+const bench::Figure formulaColumns("formula-columns", 1.2, [] {
+    Sheet sheet(maxColCount, 11);
+    for (TGridCoord cell : CellsOf(sheet.DataCells()))
+        sheet[cell].ForeText = QString::number(cell.Y);
+    const QString last = ColumnLetters(sheet.ColCount() - 2);
+    return bench::Ratio([&] { SumTenRows(sheet, last); }, [&] { SumTenRows(sheet, "A"); });
 });
 
 } // namespace

@@ -268,6 +268,12 @@ TEST_F(Cells, ShiftsLoseNoTextAndSplitBlocksOnlyWithConsent)
     EXPECT_EQ(sheet.ColCount(), 256);
     EXPECT_EQ(sheet.GetForeText(255, 1), "x");
     EXPECT_THAT(desk.LastMessage(), Contains("最右侧的非空白单元格"));
+
+    // Columns inserted past a full grid fall off it at once.
+    sheet[{255, 1}].ForeText.clear();
+    const QString before = PictureOf(sheet);
+    InsertLines(grid, Axis::Col, {256, 1, 257, 1});
+    EXPECT_EQ(PictureOf(sheet), before);
 }
 
 TEST_F(Cells, NoRunOfEditsBreaksTheBlocksOrStrandsTheSelection)

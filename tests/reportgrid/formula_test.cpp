@@ -117,6 +117,61 @@ TEST_F(Formula, AFailedEvaluationKeepsItsReason)
     }
 }
 
+// Each column holds its own number, so the sum of one cell tells which column its name found.
+TEST_F(Formula, NamesACellByItsColumnLetters)
+{
+    Sheet wide(maxColCount, 2);
+    for (int col = 1; col < wide.ColCount(); ++col)
+        wide[{col, 1}].ForeText = QString::number(col);
+    const std::pair<const char*, const char*> cases[] = {
+        {"A1:A1", "1"},
+        {"Z1:Z1", "26"},
+        {"AA1:AA1", "27"},
+        {"AZ1:AZ1", "52"},
+        {"BA1:BA1", "53"},
+        {"IA1:IA1", "235"},
+        {"IU1:IU1", "255"},
+        {"a1:iu01", "32640"},
+        {"[x]Z1: Z1 ", "26"},
+        // The last column's name, though no data cell is that far.
+        {"IV1:IV1", "Out of range!"},
+        {"A0:A1", "Out of range!"},
+        {"A10241:A1", "Row is too large!"},
+        {"IW1:A1", "Cell index error!"},
+        {"A1:IW1", "Cell index error!"},
+        {"JA1:A1", "Cell index error!"},
+        {"ZZ1:A1", "Cell index error!"},
+        {"AAA1:A1", "Cell index error!"},
+        {"A1:IVA1", "Cell index error!"},
+        {"1:A1", "Cell index error!"},
+        {":A1", "Cell index error!"},
+        {"$A$1:A1", "Cell index error!"},
+        {"A 1:A1", "Cell index error!"},
+        // Just outside the letters, on either side of them, and a full-width A.
+        {"@1:A1", "Cell index error!"},
+        {"[1:A1", "Cell index error!"},
+        {"A1:@A1", "Cell index error!"},
+        {"A1:A@1", "Cell index error!"},
+        {"A1:A[1", "Cell index error!"},
+        {"A1:B@1", "Cell index error!"},
+        {"A1:I[1", "Cell index error!"},
+        {"Ａ1:A1", "Cell index error!"},
+        {"A:A1", "''不是有效的整数"},
+        {"A1:A1B", "'1B'不是有效的整数"},
+    };
+    for (const auto& [range, outcome] : cases) {
+        TFormula formula(wide);
+        const auto sum = formula.CalcNumber(Text("SUM({})", range));
+        EXPECT_EQ(formula.Failed() ? formula.Failure().text + formula.Failure().detail : NumberText(sum), outcome)
+            << range;
+    }
+    for (int col = 1; col < wide.ColCount(); ++col) {
+        const QString cell = ColumnLetters(col - 1) + "1";
+        TFormula formula(wide);
+        EXPECT_EQ(formula.CalcNumber(Text("SUM({}:{})", cell, cell)), col) << cell.toStdString();
+    }
+}
+
 TEST_F(Formula, DeepNestingIsAnErrorNotACrash)
 {
     const auto nested = [](const QString& open, int depth) {

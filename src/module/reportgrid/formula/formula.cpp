@@ -61,16 +61,14 @@ QDateTime ClockMoment(const QString& name)
 TGridCoord ParseCellName(const QString& name)
 {
     const auto digits = std::ranges::find_if(name, [](QChar c) { return c.isDigit(); });
-    const QString letters = name.first(digits - name.begin());
-    int col = 1;
-    while (col <= maxColCount && ColumnLetters(col - 1) != letters)
-        ++col;
-    if (col > maxColCount)
+    const QStringView letters = QStringView(name).first(digits - name.begin());
+    const std::optional<int> col = ColumnIndex(letters);
+    if (!col)
         throw EInvalidGridOperation("Cell index error!");
     const int row = StrToInt(name.sliced(letters.size()));
     if (row > lastRangeRow)
         throw EInvalidGridOperation("Row is too large!");
-    return {col, row};
+    return {*col + 1, row};
 }
 
 /// "B5:B9", perhaps led by a "[name]" that means nothing here.

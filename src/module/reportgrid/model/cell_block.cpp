@@ -39,6 +39,9 @@ const TCellInfo& CellBlock::operator[](TGridCoord cell) const
 CellBlock CopyCellsToBuffer(const Sheet& sheet, const TGridRect& rect)
 {
     CellBlock buffer{.source = rect.Intersected(sheet.DataCells())};
+    // Cells shifted down a long report all pass through here; growing the buffer as it filled took most of the time.
+    if (!buffer.source.IsEmpty())
+        buffer.cells.reserve(size_t(buffer.source.Size().X) * buffer.source.Size().Y);
     for (TGridCoord cell : CellsOf(buffer.source)) {
         TCellInfo& copy = buffer.cells.emplace_back(sheet[cell]);
         copy.MergeRect = copy.MergeRect.Intersected(buffer.source);

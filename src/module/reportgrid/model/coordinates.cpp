@@ -10,6 +10,22 @@ QString ColumnLetters(int n)
     return n < 26 ? last : QChar(u'A' - 1 + n / 26) + last;
 }
 
+std::optional<int> ColumnIndex(QStringView letters)
+{
+    const auto place = [&](qsizetype i) {
+        return u'A' <= letters[i] && letters[i] <= u'Z' ? int(letters[i].unicode() - u'A') : -1;
+    };
+    int n = -1;
+    if (letters.size() == 1)
+        n = place(0);
+    else if (letters.size() == 2 && place(0) >= 0 && place(1) >= 0)
+        n = (place(0) + 1) * 26 + place(1);
+    // Two letters would reach "ZZ", far past the last column.
+    if (n < 0 || n >= maxColCount)
+        return std::nullopt;
+    return n;
+}
+
 TGridRect TGridRect::Of(Axis axis, Span along, Span across)
 {
     if (axis == Axis::Row)

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace reportgrid {
 
@@ -26,6 +27,9 @@ inline constexpr int maxColCount = 256;
 
 /// "A" to "Z" for 0 to 25, then "AA" to "IV" up to 255; otherwise empty. Column c is lettered ColumnLetters(c - 1).
 QString ColumnLetters(int n);
+
+/// The inverse of ColumnLetters: "A" gives 0 and "IV" 255; nothing for any text that it never gives, lower case too.
+std::optional<int> ColumnIndex(QStringView letters);
 
 enum class Axis { Col, Row };
 

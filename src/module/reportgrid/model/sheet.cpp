@@ -53,6 +53,26 @@ const TCellInfo& Sheet::GetCellInfo(int col, int row) const
     return cells[col][row];
 }
 
+void Sheet::RotateLines(Axis axis, int first, int middle, int end)
+{
+    if (first < 1 || first > middle || middle > end || end > Lines(axis).Count())
+        throw EInvalidGridOperation(SIndexOutOfRange);
+    const auto turn = [&](auto& line) { std::rotate(line.begin() + first, line.begin() + middle, line.begin() + end); };
+    if (axis == Axis::Row) {
+        for (int col = 1; col < ColCount(); ++col)
+            turn(cells[col]);
+        return;
+    }
+    // Whole columns turn for the price of their handles; the caption cells above them stay where they were.
+    TColCellInfoList captions;
+    captions.reserve(end - first);
+    for (int col = first; col < end; ++col)
+        captions.push_back(std::move(cells[col][0]));
+    turn(cells);
+    for (int col = first; col < end; ++col)
+        cells[col][0] = std::move(captions[col - first]);
+}
+
 TCellInfo Sheet::InitCell(TGridCoord place) const
 {
     return {.DataStyle = cellDefaults.DataStyle,
