@@ -3,6 +3,8 @@
 #include "platform/base/error.h"
 #include "platform/data/result_table.h"
 
+#include <QPointer>
+
 #include <algorithm>
 #include <utility>
 
@@ -248,13 +250,17 @@ void TVxDataSet::Notify(int changes)
     if (ControlsDisabled() || heldBack == 0)
         return;
     changes = std::exchange(heldBack, 0);
+    // A handler may read further lists and show their errors, and the host may delete the screen, and this data set
+    // with it, under that box.
+    const QPointer alive(this);
     if (changes & RowsChange)
         emit RowsChanged();
-    if (changes & ValuesChange)
+    if (alive && changes & ValuesChange)
         emit ValuesChanged();
-    if (changes & Scroll)
+    if (alive && changes & Scroll)
         emit AfterScroll();
-    emit DataChanged();
+    if (alive)
+        emit DataChanged();
 }
 
 DisableControls::DisableControls(TVxDataSet& dataSet) : dataSet(dataSet)
