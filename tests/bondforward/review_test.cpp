@@ -265,6 +265,18 @@ TEST_F(Switches, AnOperationOutlivesTheScreenDeletedUnderItsBox)
              Click(screen, "pmbQueryCurrent");
          },
          [this] { desk.FailStatements({}); }},
+        {"leftovers released when locking is switched off",
+         [this] {
+             desk.SetParameter(10502, "1");
+             desk.FailStatements("set c_lock_flag = '0'");
+         },
+         "批量解除锁定",
+         [this] {
+             desk.SetParameter(10502, "0");
+             desk.Execute("update tinstruction set c_lock_flag = '1'");
+             Refresh();
+         },
+         [this] { desk.FailStatements({}); }},
     };
     for (const auto& closing : cases) {
         closing.prepare();

@@ -3,8 +3,6 @@
 #include "platform/base/error.h"
 #include "platform/data/result_table.h"
 
-#include <QPointer>
-
 #include <algorithm>
 #include <utility>
 
@@ -263,15 +261,17 @@ void TVxDataSet::Notify(int changes)
         emit DataChanged();
 }
 
-DisableControls::DisableControls(TVxDataSet& dataSet) : dataSet(dataSet)
+DisableControls::DisableControls(TVxDataSet& dataSet) : dataSet(&dataSet)
 {
     ++dataSet.disabledCount;
 }
 
 DisableControls::~DisableControls()
 {
-    --dataSet.disabledCount;
-    dataSet.Notify(0);
+    if (!dataSet)
+        return;
+    --dataSet->disabledCount;
+    dataSet->Notify(0);
 }
 
 TKeyFields GetLocateKey(const TVxDataSet& dataSet, const QString& fields)

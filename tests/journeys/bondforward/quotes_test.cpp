@@ -414,6 +414,30 @@ TEST_F(Quotes, WithLockingOffALayoutThatShowsTheColumnReleasesEachRowOnItsOwnDat
     EXPECT_FALSE(Instructions()->IsColumnVisible("B_LOCK_FLAG"));
 }
 
+// The release fails, and the host deletes the screen under its box.
+TEST_F(Quotes, AReleaseThatFailsUnderADeletedScreenLeavesItAlone)
+{
+    desk.SetParameter(10502, "0");
+    desk.AddInstruction({.number = 1, .header = {{"c_lock_flag", "1"}}});
+    Open();
+    auto layout = Instructions()->GetArrangement();
+    for (auto& place : layout.places)
+        place.visible = true;
+    Instructions()->Arrange(layout);
+
+    const QPointer<QWidget> alive = screen;
+    desk.prompts.meanwhile = [&](const Prompt& prompt) {
+        if (alive && prompt.text.contains("解除锁定"))
+            delete alive.get();
+    };
+    desk.FailStatements("set c_lock_flag = '0'");
+    Refresh();
+    desk.FailStatements({});
+    desk.prompts.meanwhile = nullptr;
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(desk.Fetch("select c_lock_flag from tinstruction"), Value("1"));
+}
+
 TEST_F(Quotes, ListsTheDealersOwnQuotesByStatusAndCondition)
 {
     AddQuote({1});

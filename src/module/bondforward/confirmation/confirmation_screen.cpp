@@ -224,8 +224,8 @@ void TfrmCDBTrade::LoadInstructions()
 
     if (options.ForReviewers())
         FillDealCheckStatus(vxqryInstrInfo, cbChecked->isChecked());
-    else
-        lockColumn->SyncLockColumn(FbHisQuery());
+    else if (!lockColumn->SyncLockColumn(FbHisQuery()))
+        return;
 
     // An instruction that was modified meanwhile is found in its new version.
     if (!Locate(vxqryInstrInfo, version))

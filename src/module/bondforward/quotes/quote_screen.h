@@ -40,7 +40,8 @@ private:
     void ConnectOperations();
     void LoadColours();
 
-    void LoadInstructions();
+    /// False when the screen went meanwhile, deleted under a box.
+    [[nodiscard]] bool LoadInstructions();
     bool TryRefresh();
     bool RefreshOrComplain();
     void chkXQClick(TVxCheckBox* sender);

@@ -32,7 +32,7 @@ InstructionLockColumn::InstructionLockColumn(TDBGridEh* grid, std::function<void
     OnClick(UnlockAllInstr, this, &InstructionLockColumn::UnlockAllInstrClick);
 }
 
-void InstructionLockColumn::SyncLockColumn(bool listsHistory)
+bool InstructionLockColumn::SyncLockColumn(bool listsHistory)
 {
     history = listsHistory;
     LockAllInstr->setVisible(!history);
@@ -40,13 +40,15 @@ void InstructionLockColumn::SyncLockColumn(bool listsHistory)
     const bool on = IsLockingOn();
     grid->SetPopupMenu(on ? pmLockInstruction : nullptr);
     if (on || !grid->IsColumnVisible(field))
-        return;
+        return true;
 
     grid->OfferColumn(field, false);
     const QList<Record> locked = Ticked(grid->DataSet()->Snapshot());
     for (const Record& row : locked)
         grid->DataSet()->Set(row, field, false);
+    const QPointer alive(this);
     ReleaseLeftovers(locked);
+    return bool(alive);
 }
 
 void InstructionLockColumn::LockEdited(const Record& row, const QString& editedField)

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class TVxCheckBox;
 class TVxSpinEdit;
 
@@ -54,4 +56,6 @@ private:
     QString logName;
     qint64 FiLastRefreshTick = 0;
     bool FbRefreshPrimed = false;
+    /// Goes with the screen that holds the throttle, which a box that the refresh shows may see deleted.
+    std::shared_ptr<char> lifetime = std::make_shared<char>();
 };
