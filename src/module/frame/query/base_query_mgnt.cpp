@@ -177,8 +177,10 @@ void TfrmBaseQueryMgnt::BitBtn1Click()
 {
     if (!MayQueryAgain())
         return;
+    const QPointer alive(this);
     GetActiveViewData()->AutoRefreshData();
-    lastQueryTime = vxGetSysDateTime();
+    if (alive)
+        lastQueryTime = vxGetSysDateTime();
 }
 
 void TfrmBaseQueryMgnt::btnPreviewClick()

@@ -70,11 +70,11 @@ bool RefreshThrottle::Run(const std::function<void()>& refresh)
     const bool allowed = !FbRefreshPrimed || CheckRefreshInterval(FiLastRefreshTick);
     if (allowed) {
         const qint64 start = GetPerfCounter();
-        const std::weak_ptr<char> alive = lifetime;
+        const Lifetime::Watch alive = lifetime.Watched();
         const QString name = logName;
         refresh();
         vxWriteLog(5, Text("[{}]刷新耗时：{} ms", name, GetElapsedMs(start)));
-        if (alive.expired())
+        if (!alive)
             return true;
         FiLastRefreshTick = GetTickCount();
     }

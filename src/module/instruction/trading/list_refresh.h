@@ -2,11 +2,10 @@
 
 // How the instruction lists refresh themselves, and how often a dealer may refresh them.
 
+#include "platform/base/lifetime.h"
 #include "platform/widgets/timer.h"
 
 #include <QWidget>
-
-#include <memory>
 
 class TVxCheckBox;
 class TVxSpinEdit;
@@ -56,6 +55,5 @@ private:
     QString logName;
     qint64 FiLastRefreshTick = 0;
     bool FbRefreshPrimed = false;
-    /// Goes with the screen that holds the throttle, which a box that the refresh shows may see deleted.
-    std::shared_ptr<char> lifetime = std::make_shared<char>();
+    Lifetime lifetime; ///< the screen's, which a box that the refresh shows may see deleted
 };
