@@ -355,11 +355,7 @@ TEST_F(QueryScreen, ExportsEachGroupIntoTheInstallationsFolder)
 TEST_F(QueryScreen, OutputStopsWithTheScreenDeletedUnderIt)
 {
     // Enough rows that the progress lets other events in while each group is written.
-    QString script;
-    for (int no = 251; no <= 9000; ++no)
-        script += Sql("insert into tsample values ({}, {}, {}, {});", no, today, Text("row {}", no), no % 2 ? "B" : "S");
-    workbench::Database& database = desk.Workbench().Db();
-    database.Transaction([&] { database.RunScript(script); });
+    AddRows(251, 9000);
     const QString folder = desk.Path("exports/");
     QDir().mkpath(folder);
     int written = 0; // of the row at which the screen goes
