@@ -265,6 +265,12 @@ TEST_F(Switches, AnOperationOutlivesTheScreenDeletedUnderItsBox)
              Click(screen, "pmbQueryCurrent");
          },
          [this] { desk.FailStatements({}); }},
+        {"notice with a failing deal list", [] {}, "模拟的数据库错误",
+         [this] {
+             desk.FailStatements("a.c_source, a.vc_instrid");
+             desk.Deliver(screen, wm::NoticeActivated, {.MsgType = "10", .MsgSubType = "50054", .MsgParameter = "7|1"});
+         },
+         [this] { desk.FailStatements({}); }},
         {"leftovers released when locking is switched off",
          [this] {
              desk.SetParameter(10502, "1");

@@ -268,7 +268,10 @@ void ConfirmationScreen::NoticeActivated(const TvxMsg& notice)
     const bool wasInHistory = query.history;
     if (wasInHistory)
         query = {};
+    const QPointer alive(this);
     RefreshInstrInfo();
+    if (!alive)
+        return;
     const TKeyFields row = {{"L_DAILY_INSTRUCTION_NO", vxGetCol(notice.MsgParameter, 0)},
                             {"L_INDEX_DAILY_MODIFY", vxGetCol(notice.MsgParameter, 1)}};
     if (Locate(vxqryInstrInfo, row) && wasInHistory)

@@ -1,3 +1,4 @@
+#include "platform/host/messages.h"
 #include "support/swap_screen_fixture.h"
 
 namespace {
@@ -145,6 +146,11 @@ TEST_F(SwapLocking, LeavesTheScreenAloneThatIsDeletedUnderABox)
         // Read by the reload's own handler of the new current row, which shows the error itself.
         {"query all", "a.EN_SWAP_VALUE, a.EN_REMAINING_TIME", "模拟的数据库错误",
          [this] { Click(screen, "pmbQueryCurrent"); }},
+        {"notice", "a.EN_SWAP_VALUE, a.EN_REMAINING_TIME", "模拟的数据库错误",
+         [this] {
+             desk.Deliver(screen, wm::NoticeActivated,
+                          {.MsgType = "3209", .MsgSubType = "3138", .MsgParameter = "1|1"});
+         }},
         {"leftovers released when locking is switched off", "c_lock_flag = '0'", "批量解除锁定",
          [this] {
              desk.SetParameter(10502, "0");

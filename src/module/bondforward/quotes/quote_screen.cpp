@@ -298,7 +298,10 @@ void TFrmCDBSend::HandleQuoteMessage(const TvxMsg& notice, bool activated)
 {
     vxWriteLog(5, Text("收到报价消息信息 MsgType:{}  MsgSubType:{}  MsgContent:{} MsgParameter:{}", notice.MsgType,
                        notice.MsgSubType, notice.MsgContent, notice.MsgParameter));
+    const QPointer alive(this);
     TryRefresh();
+    if (!alive)
+        return;
     const Record entrust = EntrustOfNotice(notice);
     if (!entrust)
         return;

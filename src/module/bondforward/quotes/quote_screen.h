@@ -26,7 +26,8 @@ public:
     explicit TFrmCDBSend(QWidget* owner);
     ~TFrmCDBSend() override;
 
-    /// Also reloads the market depth and the list of the tab in front.
+    /// Also reloads the market depth and the list of the tab in front. The host may delete the screen under the box of
+    /// a lock that it fails to release: a caller that goes on with it checks a QPointer.
     void RefreshInstructions(Marks marks);
 
 protected:
