@@ -406,14 +406,25 @@ TEST_F(ExecutedDeals, LeavesTheScreenAloneThatIsDeletedUnderADialog)
     AddBond(1, "1", MatchedTo(7));
     QPointer<QWidget> alive;
     const auto deleteNow = [&](auto&&...) { delete alive.get(); };
+    // The reloaded list has its panes read again, which show their error themselves.
+    const auto failPanes = [&] {
+        desk.FailStatements("from tbankmatchinfo");
+        desk.prompts.meanwhile = deleteNow;
+    };
     const std::pair<const char*, std::function<void()>> cases[] = {
         {"btnPreview", [&] { desk.OnDialog(deleteNow); }},
         {"btnPrint", [&] { desk.printers.duringSetUp = deleteNow; }},
-        // The refreshed list has its panes read again, which show their error themselves.
-        {"btnRefresh",
+        {"btnRefresh", failPanes},
+        // A saved condition set, chosen from the menu.
+        {"mnuFavItem_0",
          [&] {
-             desk.FailStatements("from tbankmatchinfo");
-             desk.prompts.meanwhile = deleteNow;
+             QueryDates(today, today);
+             desk.OnDialog([](QDialog& dialog) {
+                 Type(&dialog, "cboCaption", "今日");
+                 Click(&dialog, "btnOK");
+             });
+             Choose("mnuSaveFavorite");
+             failPanes();
          }},
     };
     for (const auto& [button, arrange] : cases) {
