@@ -241,6 +241,48 @@ TEST_F(Switches, AnOperationOutlivesTheScreenDeletedUnderItsBox)
          [this] { EXPECT_THAT(desk.SentNotices(), SizeIs(1)); }},
         {"rollback by instruction", [] {}, "回溯操作成功", [this] { RollBack(7); },
          [this] { EXPECT_THAT(desk.Requests("svc_cdb_dealRB"), SizeIs(1)); }},
+        {"lock taken meanwhile", [this] { desk.SetParameter(10502, "1"); }, "该指令已被锁定",
+         [this] {
+             desk.Execute("update tinstruction set c_lock_flag = '1'");
+             ToggleLock(7);
+         },
+         [this] { EXPECT_EQ(desk.Fetch("select c_lock_flag from tinstruction").AsString(), "1"); }},
+        {"unlock all failing",
+         [this] {
+             desk.SetParameter(10502, "1");
+             desk.Execute("update tinstruction set c_lock_flag = '1'");
+             desk.FailStatements("set c_lock_flag = '0'");
+         },
+         "解除锁定", [this] { Click(screen, "UnlockAllInstr"); },
+         [this] {
+             desk.FailStatements({});
+             EXPECT_EQ(desk.LastMessage(), "提示：指令号为 7的指令解锁失败");
+         }},
+        // The deal list is read by the reload's own handler of the new current row, which shows its error itself.
+        {"query all with a failing deal list", [] {}, "模拟的数据库错误",
+         [this] {
+             desk.FailStatements("a.c_source, a.vc_instrid");
+             Click(screen, "pmbQueryCurrent");
+         },
+         [this] { desk.FailStatements({}); }},
+        {"notice with a failing deal list", [] {}, "模拟的数据库错误",
+         [this] {
+             desk.FailStatements("a.c_source, a.vc_instrid");
+             desk.Deliver(screen, wm::NoticeActivated, {.MsgType = "10", .MsgSubType = "50054", .MsgParameter = "7|1"});
+         },
+         [this] { desk.FailStatements({}); }},
+        {"leftovers released when locking is switched off",
+         [this] {
+             desk.SetParameter(10502, "1");
+             desk.FailStatements("set c_lock_flag = '0'");
+         },
+         "批量解除锁定",
+         [this] {
+             desk.SetParameter(10502, "0");
+             desk.Execute("update tinstruction set c_lock_flag = '1'");
+             Refresh();
+         },
+         [this] { desk.FailStatements({}); }},
     };
     for (const auto& closing : cases) {
         closing.prepare();

@@ -350,6 +350,58 @@ TEST_F(QueryScreen, ExportsEachGroupIntoTheInstallationsFolder)
                 ElementsAre("9|样例.txt导出|1001导出了样例.txt,查询条件:,导出时间:2026-03-11 10:00:03,数据量:3"));
 }
 
+// The host may delete the screen outright under a dialog, or while the progress of an export lets it run: the output
+// stops there, leaves no file, and nothing of the screen is touched after it.
+TEST_F(QueryScreen, OutputStopsWithTheScreenDeletedUnderIt)
+{
+    // Enough rows that the progress lets other events in while each group is written.
+    AddRows(251, 9000);
+    const QString folder = desk.Path("exports/");
+    QDir().mkpath(folder);
+    int written = 0; // of the row at which the screen goes
+    const auto deleteAt = [&](int times) {
+        View().DBGridEh->SetColumns({{"L_NO", "序号", [&, times](const Value& number) {
+                                          if (number == Value(1001) && ++written == times)
+                                              QTimer::singleShot(0, screen.get(), [this] { screen.reset(); });
+                                          return number.AsString();
+                                      }}});
+    };
+    const auto deleteNow = [this](auto&&...) { screen.reset(); };
+    const struct
+    {
+        const char* name;
+        bool byGroups;
+        std::function<void()> arrange;
+        const char* button;
+    } cases[] = {
+        {"export, under the file dialog", false, [&] { desk.prompts.meanwhile = deleteNow; }, "btnExport"},
+        {"export, while the rows are written", false, [&] { deleteAt(1); }, "btnExport"},
+        // The whole is written before the groups.
+        {"export by groups, while a group is written", true, [&] { deleteAt(2); }, "btnExport"},
+        {"preview by groups", true, [&] { desk.OnDialog(deleteNow); }, "btnPreview"},
+        {"print, under the printer's set-up", true, [&] { desk.printers.duringSetUp = deleteNow; }, "btnPrint"},
+    };
+    for (const auto& each : cases) {
+        Reopen();
+        Query("edtUpTo", "9000");
+        ASSERT_EQ(RowCount(), 9000);
+        if (each.byGroups) {
+            View().Output.PrintGroupFields = {{"c_side", true}};
+            View().Output.PrintGroupValues = {{"B"}, {"S"}};
+        }
+        written = 0;
+        desk.prompts.files = {folder + "rows.txt"};
+        each.arrange();
+        Choose(each.button);
+        desk.prompts.meanwhile = nullptr;
+        desk.printers.duringSetUp = nullptr;
+        EXPECT_FALSE(screen) << each.name;
+        EXPECT_THAT(QDir(folder).entryList(QDir::Files), IsEmpty()) << each.name;
+        EXPECT_THAT(desk.printers.jobs, IsEmpty()) << each.name;
+        desk.prompts.files.clear();
+    }
+}
+
 /// Closed under its dialogs, in a window of its own and in the host's frame; a dialog that outlives it is confirmed.
 TEST_F(QueryScreen, LeavesItsViewAloneWhenItIsClosedUnderADialog)
 {

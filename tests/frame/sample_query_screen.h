@@ -78,13 +78,21 @@ class QueryScreenTest : public DeskTest
 protected:
     QueryScreenTest()
     {
-        QString script = "create table tsample (l_no integer, l_date integer, vc_name text, c_side text);";
-        for (int no = 1; no <= 250; ++no)
+        desk.Workbench().Db().RunScript(
+            "create table tsample (l_no integer, l_date integer, vc_name text, c_side text);");
+        AddRows(1, 250);
+        Reopen();
+    }
+
+    /// Numbered from `first` to `last`; the odd ones buy.
+    void AddRows(int first, int last)
+    {
+        QString script;
+        for (int no = first; no <= last; ++no)
             script +=
                 Sql("insert into tsample values ({}, {}, {}, {});", no, today, Text("row {}", no), no % 2 ? "B" : "S");
         workbench::Database& database = desk.Workbench().Db();
         database.Transaction([&] { database.RunScript(script); });
-        Reopen();
     }
 
     void Reopen(int operatorNo = known::Dealer)

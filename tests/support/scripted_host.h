@@ -74,12 +74,18 @@ public:
 
     bool installed = true;
     bool confirmSetUp = true;
-    QStringList jobs; ///< their files
+    std::function<void()> duringSetUp; ///< while the set-up dialog shows
+    QStringList jobs;                  ///< their files
 
     QStringList Names() override { return installed ? QStringList{pdfName} : QStringList{}; }
     QPrinter* Current() override;
     QString CurrentName() override { return Names().value(0); }
-    bool SetUp() override { return confirmSetUp; }
+    bool SetUp() override
+    {
+        if (duringSetUp)
+            duringSetUp();
+        return confirmSetUp;
+    }
     bool PrepareJob(const QString& title) override;
 
 private:

@@ -132,12 +132,16 @@ void ConfirmationScreen::RefreshInstrInfo()
     const WaitCursor busy;
     const qint64 start = GetPerfCounter();
     qint64 listed = 0;
+    const QPointer alive(this);
     {
-        // The details are loaded at its end: once, for the row that is then current.
+        // The details are loaded at its end: once, for the row that is then current. They show their own errors, as
+        // the lock column does, and the host may delete the screen under such a box.
         const DisableControls quiet(vxqryInstrInfo);
         LoadInstructions();
         listed = GetPerfCounter();
     }
+    if (!alive)
+        return;
     if (vxqryInstrInfo.IsEmpty()) {
         btnConfirm->setEnabled(false);
         return;
@@ -157,8 +161,8 @@ void ConfirmationScreen::LoadInstructions()
     vxqryInstrInfo.Open();
     if (vxqryInstrInfo.IsEmpty())
         return;
-    lockColumn->SyncLockColumn(query.history);
-    Locate(vxqryInstrInfo, current);
+    if (lockColumn->SyncLockColumn(query.history))
+        Locate(vxqryInstrInfo, current);
 }
 
 void ConfirmationScreen::AutoRefresh()
@@ -264,7 +268,10 @@ void ConfirmationScreen::NoticeActivated(const TvxMsg& notice)
     const bool wasInHistory = query.history;
     if (wasInHistory)
         query = {};
+    const QPointer alive(this);
     RefreshInstrInfo();
+    if (!alive)
+        return;
     const TKeyFields row = {{"L_DAILY_INSTRUCTION_NO", vxGetCol(notice.MsgParameter, 0)},
                             {"L_INDEX_DAILY_MODIFY", vxGetCol(notice.MsgParameter, 1)}};
     if (Locate(vxqryInstrInfo, row) && wasInHistory)

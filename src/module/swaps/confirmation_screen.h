@@ -25,6 +25,8 @@ class ConfirmationScreen : public TVXForm
 public:
     ~ConfirmationScreen() override;
 
+    /// The current row's deals show their own errors, under which the host may delete the screen: a caller that goes
+    /// on with it checks a QPointer.
     void RefreshInstrInfo();
 
 protected:

@@ -104,8 +104,9 @@ bool LockColumn::Take(const Record& instruction)
     if (!IsCombiInRightList(instruction.Integer("l_basecombi_id"), false))
         return Refuse(Text("提示：锁定{}指令失败，没有组合的操作权限。", word));
     const auto key = InstructionKey::Of(instruction);
-    return LockInstr(key.date, key.number)
-           || Refuse(Text("提示：锁定{}指令失败，指令可能已被修改、转发或撤销。", word));
+    // Worded first: the host may delete the screen, and this column with it, under the box of a failed lock.
+    const QString refusal = Text("提示：锁定{}指令失败，指令可能已被修改、转发或撤销。", word);
+    return LockInstr(key.date, key.number) || Refuse(refusal);
 }
 
 bool LockColumn::Release(const Record& instruction)

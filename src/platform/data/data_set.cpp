@@ -248,24 +248,30 @@ void TVxDataSet::Notify(int changes)
     if (ControlsDisabled() || heldBack == 0)
         return;
     changes = std::exchange(heldBack, 0);
+    // A handler may read further lists and show their errors, and the host may delete the screen, and this data set
+    // with it, under that box.
+    const QPointer alive(this);
     if (changes & RowsChange)
         emit RowsChanged();
-    if (changes & ValuesChange)
+    if (alive && changes & ValuesChange)
         emit ValuesChanged();
-    if (changes & Scroll)
+    if (alive && changes & Scroll)
         emit AfterScroll();
-    emit DataChanged();
+    if (alive)
+        emit DataChanged();
 }
 
-DisableControls::DisableControls(TVxDataSet& dataSet) : dataSet(dataSet)
+DisableControls::DisableControls(TVxDataSet& dataSet) : dataSet(&dataSet)
 {
     ++dataSet.disabledCount;
 }
 
 DisableControls::~DisableControls()
 {
-    --dataSet.disabledCount;
-    dataSet.Notify(0);
+    if (!dataSet)
+        return;
+    --dataSet->disabledCount;
+    dataSet->Notify(0);
 }
 
 TKeyFields GetLocateKey(const TVxDataSet& dataSet, const QString& fields)

@@ -4,6 +4,7 @@
 #include "platform/data/rows.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 
 #include <optional>
@@ -164,7 +165,8 @@ private:
     int heldBack = 0;
 };
 
-/// While it lives, grids and handlers hear nothing of the data set; at its end they catch up once.
+/// While it lives, grids and handlers hear nothing of the data set; at its end they catch up once. The data set may go
+/// first, with a screen that the host deleted under a box meanwhile.
 class DisableControls
 {
 public:
@@ -173,7 +175,7 @@ public:
     Q_DISABLE_COPY_MOVE(DisableControls)
 
 private:
-    TVxDataSet& dataSet;
+    QPointer<TVxDataSet> dataSet;
 };
 
 /// The current row's values of the fields, whose names are joined by ";". Empty without a row.

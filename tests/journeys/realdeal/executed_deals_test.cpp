@@ -399,6 +399,46 @@ TEST_F(ExecutedDeals, TheMenuTheCheckBoxAndTheDialogNarrowTheList)
     EXPECT_THAT(Listed(), ElementsAre("D2", "D3"));
 }
 
+// The host deletes the screen outright under a dialog or a box, and nothing of it is touched afterwards.
+TEST_F(ExecutedDeals, LeavesTheScreenAloneThatIsDeletedUnderADialog)
+{
+    desk.AddInstruction({.number = 7});
+    AddBond(1, "1", MatchedTo(7));
+    QPointer<QWidget> alive;
+    const auto deleteNow = [&](auto&&...) { delete alive.get(); };
+    // The reloaded list has its panes read again, which show their error themselves.
+    const auto failPanes = [&] {
+        desk.FailStatements("from tbankmatchinfo");
+        desk.prompts.meanwhile = deleteNow;
+    };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"btnPreview", [&] { desk.OnDialog(deleteNow); }},
+        {"btnPrint", [&] { desk.printers.duringSetUp = deleteNow; }},
+        {"btnRefresh", failPanes},
+        // A saved condition set, chosen from the menu.
+        {"mnuFavItem_0",
+         [&] {
+             QueryDates(today, today);
+             desk.OnDialog([](QDialog& dialog) {
+                 Type(&dialog, "cboCaption", "今日");
+                 Click(&dialog, "btnOK");
+             });
+             Choose("mnuSaveFavorite");
+             failPanes();
+         }},
+    };
+    for (const auto& [button, arrange] : cases) {
+        Open(bondScreen);
+        alive = screen;
+        arrange();
+        Choose(button);
+        desk.printers.duringSetUp = nullptr;
+        desk.prompts.meanwhile = nullptr;
+        desk.FailStatements({});
+        EXPECT_FALSE(alive) << button;
+    }
+}
+
 class ExecutedDemoDeals : public ExecutedDeals
 {
 protected:

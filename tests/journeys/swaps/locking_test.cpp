@@ -1,3 +1,4 @@
+#include "platform/host/messages.h"
 #include "support/swap_screen_fixture.h"
 
 namespace {
@@ -128,6 +129,49 @@ TEST_F(SwapLocking, SwitchedOffItReleasesEachListedLockByItsOwnDate)
     EXPECT_THAT(Locked(), SizeIs(1));
     EXPECT_FALSE(Instructions()->IsColumnVisible("B_LOCK_FLAG"));
     EXPECT_EQ(Instructions()->PopupMenu(), nullptr);
+}
+
+// The host deletes the screen outright under the box, and nothing of it is touched afterwards.
+TEST_F(SwapLocking, LeavesTheScreenAloneThatIsDeletedUnderABox)
+{
+    const struct
+    {
+        const char* name;
+        const char* statement; ///< that fails
+        const char* box;
+        std::function<void()> act;
+    } cases[] = {
+        {"refused tick", "set c_lock_flag = '1'", "提示：锁定收益互换指令失败。", [this] { ToggleLock(1); }},
+        {"unlock all", "c_lock_flag = '0'", "全部解除锁定", [this] { Click(screen, "UnlockAllInstr"); }},
+        // Read by the reload's own handler of the new current row, which shows the error itself.
+        {"query all", "a.EN_SWAP_VALUE, a.EN_REMAINING_TIME", "模拟的数据库错误",
+         [this] { Click(screen, "pmbQueryCurrent"); }},
+        {"notice", "a.EN_SWAP_VALUE, a.EN_REMAINING_TIME", "模拟的数据库错误",
+         [this] {
+             desk.Deliver(screen, wm::NoticeActivated,
+                          {.MsgType = "3209", .MsgSubType = "3138", .MsgParameter = "1|1"});
+         }},
+        {"leftovers released when locking is switched off", "c_lock_flag = '0'", "批量解除锁定",
+         [this] {
+             desk.SetParameter(10502, "0");
+             desk.Execute("update tinstruction set c_lock_flag = '1'");
+             Refresh();
+         }},
+    };
+    AddProfitSwap(desk, {.number = 1});
+    for (const auto& each : cases) {
+        Open();
+        const QPointer<QWidget> alive = screen;
+        desk.prompts.meanwhile = [&](const Prompt& prompt) {
+            if (alive && prompt.text.contains(each.box))
+                delete alive.get();
+        };
+        desk.FailStatements(each.statement);
+        each.act();
+        desk.FailStatements({});
+        desk.prompts.meanwhile = nullptr;
+        EXPECT_FALSE(alive) << each.name;
+    }
 }
 
 } // namespace

@@ -224,8 +224,8 @@ void TfrmCDBTrade::LoadInstructions()
 
     if (options.ForReviewers())
         FillDealCheckStatus(vxqryInstrInfo, cbChecked->isChecked());
-    else
-        lockColumn->SyncLockColumn(FbHisQuery());
+    else if (!lockColumn->SyncLockColumn(FbHisQuery()))
+        return;
 
     // An instruction that was modified meanwhile is found in its new version.
     if (!Locate(vxqryInstrInfo, version))
@@ -421,7 +421,10 @@ void TfrmCDBTrade::NoticeActivated(const TvxMsg& notice)
         return;
 
     const bool wasInHistory = LeaveHistory();
+    const QPointer alive(this);
     RefreshInstrInfo(Refresh::ByDealer);
+    if (!alive)
+        return;
     TKeyFields row = {{"l_daily_instruction_no", vxGetCol(notice.MsgParameter, 0)},
                       {"l_index_daily_modify", vxGetCol(notice.MsgParameter, 1)}};
     if (ofReview)

@@ -29,6 +29,8 @@ public:
     explicit TfrmCDBTrade(QWidget* owner, const ScreenOptions& options = {});
     ~TfrmCDBTrade() override;
 
+    /// The current row's details show their own errors, under which the host may delete the screen: a caller that
+    /// goes on with it checks a QPointer.
     void RefreshInstrInfo(Refresh cause);
 
 protected:

@@ -21,6 +21,8 @@
 #include "platform/host/messages.h"
 #include "platform/host/prompts.h"
 
+#include <QScopeGuard>
+
 namespace bondforward::quotes {
 namespace {
 
@@ -159,14 +161,19 @@ void TFrmCDBSend::RefreshInstructions(Marks marks)
     pnlRefreshOption->FollowParameters();
     throttle.Reset();
     const WaitCursor busy;
-    const QScopedValueRollback reloading(refreshing, true);
+    const QPointer alive(this);
+    const auto reloading = qScopeGuard([this, alive, was = std::exchange(refreshing, true)] {
+        if (alive)
+            refreshing = was;
+    });
 
-    LoadInstructions();
+    if (!LoadInstructions())
+        return;
     pnlHQ->RefreshMarketDepth();
     pgc3->RefreshActiveList(marks);
 }
 
-void TFrmCDBSend::LoadInstructions()
+bool TFrmCDBSend::LoadInstructions()
 {
     const DisableControls quiet(vxqryInstrInfo);
     const TKeyFields current = GetLocateKey(vxqryInstrInfo, "l_daily_instruction_no;l_date");
@@ -187,7 +194,7 @@ void TFrmCDBSend::LoadInstructions()
     }
     Locate(vxqryInstrInfo, current);
     vxbtbtnDialogue->setEnabled(quotingOn && !vxqryInstrInfo.IsEmpty());
-    lockColumn->SyncLockColumn(query.history);
+    return lockColumn->SyncLockColumn(query.history);
 }
 
 bool TFrmCDBSend::TryRefresh()
@@ -291,7 +298,10 @@ void TFrmCDBSend::HandleQuoteMessage(const TvxMsg& notice, bool activated)
 {
     vxWriteLog(5, Text("收到报价消息信息 MsgType:{}  MsgSubType:{}  MsgContent:{} MsgParameter:{}", notice.MsgType,
                        notice.MsgSubType, notice.MsgContent, notice.MsgParameter));
+    const QPointer alive(this);
     TryRefresh();
+    if (!alive)
+        return;
     const Record entrust = EntrustOfNotice(notice);
     if (!entrust)
         return;

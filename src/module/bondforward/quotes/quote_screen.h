@@ -26,7 +26,8 @@ public:
     explicit TFrmCDBSend(QWidget* owner);
     ~TFrmCDBSend() override;
 
-    /// Also reloads the market depth and the list of the tab in front.
+    /// Also reloads the market depth and the list of the tab in front. The host may delete the screen under the box of
+    /// a lock that it fails to release: a caller that goes on with it checks a QPointer.
     void RefreshInstructions(Marks marks);
 
 protected:
@@ -40,7 +41,8 @@ private:
     void ConnectOperations();
     void LoadColours();
 
-    void LoadInstructions();
+    /// False when the screen went meanwhile, deleted under a box.
+    [[nodiscard]] bool LoadInstructions();
     bool TryRefresh();
     bool RefreshOrComplain();
     void chkXQClick(TVxCheckBox* sender);

@@ -14,6 +14,7 @@
 #include "platform/widgets/layout.h"
 #include "platform/widgets/page_control.h"
 
+#include <QPointer>
 #include <QScopeGuard>
 
 namespace {
@@ -37,10 +38,14 @@ TfmBaseViewData* FindViewData(QWidget* control)
     return nullptr;
 }
 
+/// The host may delete the screen, and the control with it, under the dialogs that open meanwhile.
 auto DisabledMeanwhile(QWidget* control)
 {
     control->setEnabled(false);
-    return qScopeGuard([control] { control->setEnabled(true); });
+    return qScopeGuard([control = QPointer(control)] {
+        if (control)
+            control->setEnabled(true);
+    });
 }
 
 } // namespace
@@ -172,8 +177,10 @@ void TfrmBaseQueryMgnt::BitBtn1Click()
 {
     if (!MayQueryAgain())
         return;
+    const QPointer alive(this);
     GetActiveViewData()->AutoRefreshData();
-    lastQueryTime = vxGetSysDateTime();
+    if (alive)
+        lastQueryTime = vxGetSysDateTime();
 }
 
 void TfrmBaseQueryMgnt::btnPreviewClick()

@@ -207,13 +207,18 @@ void TfmBaseViewData::AutoRefreshData()
         return;
     // Stopped and started, so that a whole interval follows each refresh, also one by hand.
     TimerAutoRefresh->SetEnabled(false);
-    const auto restart = qScopeGuard([this] { TimerAutoRefresh->SetEnabled(AutoRefresh()); });
+    const QPointer alive(this);
+    const auto restart = qScopeGuard([this, alive] {
+        if (alive)
+            TimerAutoRefresh->SetEnabled(AutoRefresh());
+    });
 
     TQueryParams params = QueryParams(TQueryParams::silentMode);
     if (conditionPackage.isEmpty() && queryFunc)
         queryFunc(conditionPackage, params);
     QueryByPackage(params);
-    lastRefreshTick = GetTickCount();
+    if (alive)
+        lastRefreshTick = GetTickCount();
 }
 
 void TfmBaseViewData::ReQuery()
@@ -293,6 +298,7 @@ void TfmBaseViewData::ShowDataSet(TVxDataSet* shown)
 
 void TfmBaseViewData::Load(const std::function<void()>& load)
 {
+    const QPointer alive(this);
     {
         const WaitCursor waiting;
         lastRowReached = false;
@@ -300,7 +306,7 @@ void TfmBaseViewData::Load(const std::function<void()>& load)
     }
     // A load tells of the row that it keeps while it is still busy. When that is the last row, the next page comes
     // now, or the user could not move on from it.
-    if (std::exchange(lastRowReached, false))
+    if (alive && std::exchange(lastRowReached, false))
         OpenPage();
 }
 
@@ -309,8 +315,10 @@ void TfmBaseViewData::QueryByPackage(TQueryParams& params)
     PrepareConditions(conditionPackage, params);
     WhereSQL = dataSet ? ConditionsToWhere(conditionPackage, *dataSet) : QString();
     FilterWhereSQL(WhereSQL);
+    const QPointer alive(this);
     Query();
-    AfterRefresh();
+    if (alive)
+        AfterRefresh();
 }
 
 void TfmBaseViewData::LoadDefaultConditions()

@@ -101,8 +101,11 @@ void SavedSetMenus::FavoriteItemClick(int index)
     view->ConditionSets.Select(index);
     view->SetConditionPackage(view->ConditionSets.List().value(index).Package(), true);
     Update();
+    // The query's handlers show their own errors, under which the host may delete the screen.
+    const QPointer alive(this);
     view->ReQuery();
-    screen.afterFavoriteQuery();
+    if (alive)
+        screen.afterFavoriteQuery();
 }
 
 void SavedSetMenus::mnuSaveFavoriteClick()

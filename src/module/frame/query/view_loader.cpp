@@ -8,7 +8,6 @@
 #include "platform/host/session.h"
 
 #include <QScopeGuard>
-#include <QScopedValueRollback>
 
 namespace {
 
@@ -59,18 +58,26 @@ void ViewLoader::LoadAll(TVxDataSet& dataSet, const QString& sql)
 {
     if (!more || sql != fetcher.SQL())
         Start(dataSet, sql);
+    const Lifetime::Watch alive = lifetime.Watched();
     Load(dataSet, [&] {
         while (more)
             Fetch(dataSet, rowsPerBulkFetch);
     });
-    dataSet.First();
+    if (alive)
+        dataSet.First();
 }
 
 void ViewLoader::Load(TVxDataSet& dataSet, const std::function<void()>& work)
 {
     if (busy || !more)
         return;
-    const QScopedValueRollback loading(busy, true);
+    // The data set tells of the load as the last thing here, and its handlers may show boxes, under which the host may
+    // delete the view, and this with it.
+    busy = true;
+    const auto loaded = qScopeGuard([this, alive = lifetime.Watched()] {
+        if (alive)
+            busy = false;
+    });
     const DisableControls quiet(dataSet);
     const auto keepRow = qScopeGuard(
         [&dataSet, position = dataSet.Position()] { dataSet.MoveTo(position < dataSet.RecordCount() ? position : 0); });

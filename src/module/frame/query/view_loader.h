@@ -1,6 +1,7 @@
 #pragma once
 
 #include "module/frame/sql/base_execute_sql.h"
+#include "platform/base/lifetime.h"
 
 /// Fills a data view's data set: at once, or in step mode a page at a time. After a load the current row is at the
 /// position it had. A load that fails raises, keeps the pages that are there, and can be tried again.
@@ -42,4 +43,5 @@ private:
     TBaseExecuteSQL fetcher;
     bool busy = false;
     bool more = false;
+    Lifetime lifetime; ///< the view's, which the handlers of a load may see deleted under their boxes
 };

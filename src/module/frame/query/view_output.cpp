@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -71,7 +72,8 @@ void ViewOutput::Print()
             return AppMsgBox("您没有安装打印机，请安装后再打印！");
         if (!IsOpen())
             return AppMsgWarn("请点击刷新后再执行打印操作！");
-        if (!SetUpPrinter(PrintDBGridEh.orientation))
+        const QPointer<TDBGridEh> grid = PrintDBGridEh.grid;
+        if (!SetUpPrinter(PrintDBGridEh.orientation) || !grid)
             return;
         if (const QPrinter* printer = HostPrinters().Current())
             PrintDBGridEh.orientation = printer->pageLayout().orientation();
@@ -126,15 +128,23 @@ void ViewOutput::PreparePrintHeader()
 
 void ViewOutput::ForEachGroup(const std::function<bool(const QStringList&)>& visit)
 {
-    TVxDataSet* dataSet = PrintDBGridEh.grid->DataSet();
+    // The host may delete the screen under a dialog that a group's output opens, and the view with its grid and this
+    // output go along: so the loop works on copies, and stops when the grid is gone.
+    const QPointer<TDBGridEh> grid = PrintDBGridEh.grid;
+    const QPointer<TVxDataSet> dataSet = grid->DataSet();
     if (!HasGroups() || !dataSet) {
         visit({});
         return;
     }
-    const auto unfilter = qScopeGuard([dataSet] { dataSet->SetFilter({}); });
-    for (const QStringList& values : std::as_const(PrintGroupValues)) {
-        dataSet->SetFilter([this, values](const Record& row) { return IsInGroup(row, PrintGroupFields, values); });
-        if (!dataSet->IsEmpty() && !visit(values))
+    const auto unfilter = qScopeGuard([dataSet] {
+        if (dataSet)
+            dataSet->SetFilter({});
+    });
+    const QList<GroupField> fields = PrintGroupFields;
+    const QList<QStringList> groups = PrintGroupValues;
+    for (const QStringList& values : groups) {
+        dataSet->SetFilter([fields, values](const Record& row) { return IsInGroup(row, fields, values); });
+        if ((!dataSet->IsEmpty() && !visit(values)) || !grid)
             return;
     }
 }

@@ -8,6 +8,8 @@
 #include "platform/widgets/grid/data_grid.h"
 #include "platform/widgets/layout.h"
 
+#include <QPointer>
+
 bool IsLockingOn()
 {
     return GetSysParameter(param::InstructionLocking, "0") != "0";
@@ -30,7 +32,7 @@ InstructionLockColumn::InstructionLockColumn(TDBGridEh* grid, std::function<void
     OnClick(UnlockAllInstr, this, &InstructionLockColumn::UnlockAllInstrClick);
 }
 
-void InstructionLockColumn::SyncLockColumn(bool listsHistory)
+bool InstructionLockColumn::SyncLockColumn(bool listsHistory)
 {
     history = listsHistory;
     LockAllInstr->setVisible(!history);
@@ -38,13 +40,15 @@ void InstructionLockColumn::SyncLockColumn(bool listsHistory)
     const bool on = IsLockingOn();
     grid->SetPopupMenu(on ? pmLockInstruction : nullptr);
     if (on || !grid->IsColumnVisible(field))
-        return;
+        return true;
 
     grid->OfferColumn(field, false);
     const QList<Record> locked = Ticked(grid->DataSet()->Snapshot());
     for (const Record& row : locked)
         grid->DataSet()->Set(row, field, false);
+    const QPointer alive(this);
     ReleaseLeftovers(locked);
+    return bool(alive);
 }
 
 void InstructionLockColumn::LockEdited(const Record& row, const QString& editedField)
@@ -52,9 +56,14 @@ void InstructionLockColumn::LockEdited(const Record& row, const QString& editedF
     if (editedField.compare(field, Qt::CaseInsensitive) != 0)
         return;
 
-    // The tick counts only once the database has it, so it is taken back also when an error passes through here.
+    // The tick counts only once the database has it, so it is taken back also when an error passes through here. The
+    // column goes with its grid, which the host may delete outright under a refusal's box.
     const bool ticked = row.Flag(field);
-    auto putBack = qScopeGuard([&] { grid->DataSet()->Set(row, field, !ticked); });
+    const QPointer alive(this);
+    auto putBack = qScopeGuard([&] {
+        if (alive)
+            grid->DataSet()->Set(row, field, !ticked);
+    });
     if (ticked ? Take(row) : Release(row))
         putBack.dismiss();
 }
@@ -75,8 +84,10 @@ void InstructionLockColumn::ForAllRows(const QString& noRows,
     if (grid->DataSet()->IsEmpty())
         return AppMsgWarn(noRows);
     const WaitCursor busy;
+    const QPointer alive(this);
     Guarded([&] { (this->*operation)(grid->DataSet()->Snapshot()); });
-    refresh();
+    if (alive)
+        refresh();
 }
 
 QList<Record> InstructionLockColumn::Ticked(QList<Record> rows)

@@ -19,7 +19,8 @@ public:
     static GridColumn Definition(const QString& caption = "锁定");
 
     /// For after each load. Where locking is off and the column is shown, it hides it and releases the listed locks.
-    void SyncLockColumn(bool history);
+    /// False when the grid went meanwhile, under the box of a release that failed.
+    [[nodiscard]] bool SyncLockColumn(bool history);
 
     QMenu* Menu() const { return pmLockInstruction; }
 

@@ -70,8 +70,12 @@ bool RefreshThrottle::Run(const std::function<void()>& refresh)
     const bool allowed = !FbRefreshPrimed || CheckRefreshInterval(FiLastRefreshTick);
     if (allowed) {
         const qint64 start = GetPerfCounter();
+        const Lifetime::Watch alive = lifetime.Watched();
+        const QString name = logName;
         refresh();
-        vxWriteLog(5, Text("[{}]刷新耗时：{} ms", logName, GetElapsedMs(start)));
+        vxWriteLog(5, Text("[{}]刷新耗时：{} ms", name, GetElapsedMs(start)));
+        if (!alive)
+            return true;
         FiLastRefreshTick = GetTickCount();
     }
     FbRefreshPrimed = true;

@@ -2,6 +2,7 @@
 
 // How the instruction lists refresh themselves, and how often a dealer may refresh them.
 
+#include "platform/base/lifetime.h"
 #include "platform/widgets/timer.h"
 
 #include <QWidget>
@@ -54,4 +55,5 @@ private:
     QString logName;
     qint64 FiLastRefreshTick = 0;
     bool FbRefreshPrimed = false;
+    Lifetime lifetime; ///< the screen's, which a box that the refresh shows may see deleted
 };

@@ -162,23 +162,31 @@ void DealScreen::btnQueryClick()
 void DealScreen::BitBtn1Click()
 {
     view->RefreshImmediate = true;
+    const QPointer alive(this);
     TfrmBaseQueryMgnt::BitBtn1Click();
+    if (!alive)
+        return;
     SelectCurrentDeal();
     TrySetFocus(view);
 }
 
+// Each group of the output filters the list, and the filter is put back after it, unless the screen went meanwhile.
 void DealScreen::btnPreviewClick()
 {
     const TTimer::Hold busy(*view->TimerAutoRefresh);
+    const QPointer alive(this);
     TfrmBaseQueryMgnt::btnPreviewClick();
-    ApplyListFilter();
+    if (alive)
+        ApplyListFilter();
 }
 
 void DealScreen::btnPrintClick()
 {
     const TTimer::Hold busy(*view->TimerAutoRefresh);
+    const QPointer alive(this);
     TfrmBaseQueryMgnt::btnPrintClick();
-    ApplyListFilter();
+    if (alive)
+        ApplyListFilter();
 }
 
 void DealScreen::btnExportClick()

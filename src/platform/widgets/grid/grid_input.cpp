@@ -63,9 +63,12 @@ void GridInput::Release(QMouseEvent* event)
     // A reload between press and release may have put another row under the pointer.
     if (!index.isValid() || index != grid.indexAt(event->pos()) || model.RowAt(index.row()) != pressedRow)
         return;
+    // A turned check box is handled at once, and its handler may show a box under which the host deletes the screen.
+    const QPointer alive(&grid);
     if (!(event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)))
         editor.Begin(index);
-    emit grid.clicked(index);
+    if (alive)
+        emit grid.clicked(index);
 }
 
 void GridInput::DoubleClick(QMouseEvent* event)
