@@ -1,6 +1,7 @@
 #include "module/reportgrid/formula/formula.h"
 #include "module/reportgrid/formula/formula_base.h"
 #include "module/reportgrid/model/filling.h"
+#include "module/reportgrid/model/insertion.h"
 #include "module/reportgrid/print/device_metrics.h"
 #include "module/reportgrid/print/pagination.h"
 #include "platform/base/text.h"
@@ -117,6 +118,27 @@ const bench::Figure formulaColumns("formula-columns", 1.2, [] {
         sheet[cell].ForeText = QString::number(cell.Y);
     const QString last = ColumnLetters(sheet.ColCount() - 2);
     return bench::Ratio([&] { SumTenRows(sheet, last); }, [&] { SumTenRows(sheet, "A"); });
+});
+
+// A row inserted at the top of a long report, and deleted again, may cost what one copy of its cells does: the cells
+// below make room where they are.
+const bench::Figure rowInsertion("row-insertion", 1, [] {
+    GridModel grid;
+    {
+        Sheet sheet(6, 100'001);
+        for (TGridCoord cell : CellsOf(sheet.DataCells()))
+            sheet[cell].ForeText = QString::number(cell.Y);
+        grid.Load(std::move(sheet));
+    }
+    return bench::Ratio(
+        [&] {
+            InsertRows(grid, 1, 1);
+            DeleteRows(grid, 1, 1);
+        },
+        [&] {
+            const Sheet copy = grid.sheet;
+            benchmark::DoNotOptimize(copy);
+        });
 });
 
 } // namespace
