@@ -6,6 +6,7 @@
 #include "platform/base/sql.h"
 #include "platform/data/query.h"
 #include "platform/host/database.h"
+#include "platform/host/held_flags.h"
 #include "platform/host/prompts.h"
 #include "platform/host/session.h"
 
@@ -68,17 +69,20 @@ bool LockAndReadBack(int date, int number)
     for (const Record& version : SelectAll(
              Sql("select l_index_daily_modify from tinstruction where {} and nvl(c_lock_flag, '0') <> '1'", lockable)))
         freeVersions << version.Integer("l_index_daily_modify");
+    // Only what this attempt set is taken back: any other lock may be another dealer's.
+    const QString giveBack = freeVersions.isEmpty() ? QString()
+                                                    : SqlBlock({Sql(R"(update tinstruction set c_lock_flag = '0'
+                                                                        where l_date = {} and l_daily_instruction_no = {}
+                                                                          and l_index_daily_modify in ({}))",
+                                                                    date, number, freeVersions)});
+    std::optional<HeldFlag> held;
+    if (!giveBack.isEmpty())
+        held.emplace(Text("指令[{}]", number), giveBack);
     ExecuteSQL(SqlBlock({Sql("update tinstruction set c_lock_flag = '1' where {}", lockable)}));
 
-    // Only what this attempt set is taken back: any other lock may be another dealer's.
     auto undo = qScopeGuard([&] {
-        if (!freeVersions.isEmpty())
-            Guarded([&] {
-                ExecuteSQL(SqlBlock({Sql(R"(update tinstruction set c_lock_flag = '0'
-                                             where l_date = {} and l_daily_instruction_no = {}
-                                               and l_index_daily_modify in ({}))",
-                                         date, number, freeVersions)}));
-            });
+        if (!giveBack.isEmpty())
+            Guarded([&] { ExecuteSQL(giveBack); });
     });
     const Value flag = FetchSQL(Sql(R"(select c_lock_flag from tinstruction
                                         where l_date = {} and l_operator_no = {} and c_instruction_status in ('1')

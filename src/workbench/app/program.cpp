@@ -2,6 +2,7 @@
 
 #include "platform/host/guard.h"
 #include "workbench/app/dialog_prompts.h"
+#include "workbench/app/end_without_window.h"
 #include "workbench/app/file_log.h"
 #include "workbench/app/main_window.h"
 #include "workbench/app/options.h"
@@ -43,18 +44,27 @@ public:
     }
 };
 
+/// The real clock and log, which outlive the application: the end of the process is written to the log too.
+struct Surroundings
+{
+    explicit Surroundings(const Options& options) : log(options.databasePath + ".log", clock) {}
+
+    SystemClock clock;
+    FileLog log;
+};
+
 /// The workbench on the real clock, log, printers and dialogs.
 class LiveHost
 {
 public:
-    explicit LiveHost(const Options& options)
-        : log(options.databasePath + ".log", clock), bench({.executablePath = QCoreApplication::applicationFilePath(),
-                                                            .libraryFolder = DefaultLibraryFolder(),
-                                                            .clock = &clock,
-                                                            .log = &log,
-                                                            .printers = &printers,
-                                                            .prompts = &prompts},
-                                                           CreatedWhenAbsent(options.databasePath), options.operatorNo)
+    LiveHost(const Options& options, Surroundings& surroundings)
+        : clock(surroundings.clock), bench({.executablePath = QCoreApplication::applicationFilePath(),
+                                            .libraryFolder = DefaultLibraryFolder(),
+                                            .clock = &surroundings.clock,
+                                            .log = &surroundings.log,
+                                            .printers = &printers,
+                                            .prompts = &prompts},
+                                           CreatedWhenAbsent(options.databasePath), options.operatorNo)
     {
     }
 
@@ -72,8 +82,7 @@ private:
         return path;
     }
 
-    SystemClock clock;
-    FileLog log;
+    const Clock& clock;
     InstalledPrinters printers;
     DialogPrompts prompts;
     Workbench bench;
@@ -98,7 +107,8 @@ void PrintRows(const Rows& rows)
 int RunSql(const Options& options, int argc, char** argv)
 {
     const QCoreApplication application(argc, argv);
-    LiveHost host(options);
+    Surroundings surroundings(options);
+    LiveHost host(options, surroundings);
     Database& db = host.Bench().Db();
     if (IsQuery(*options.sql))
         PrintRows(db.Select(*options.sql));
@@ -123,20 +133,27 @@ void ExplainMissingDisplay(QtMsgType type, const QMessageLogContext&, const QStr
 
 int RunWindow(const Options& options, int argc, char** argv)
 {
-    const QtMessageHandler usualHandler = qInstallMessageHandler(ExplainMissingDisplay);
-    const QApplication application(argc, argv);
-    qInstallMessageHandler(usualHandler);
-    SetUpAppearance();
+    Surroundings surroundings(options);
+    int exitCode = EXIT_FAILURE;
+    {
+        const QtMessageHandler usualHandler = qInstallMessageHandler(ExplainMissingDisplay);
+        const QApplication application(argc, argv);
+        qInstallMessageHandler(usualHandler);
+        SetUpAppearance();
 
-    LiveHost host(options);
-    auto window = std::make_unique<MainWindow>(host.Bench());
-    const SignalEnding ending(*window);
-    window->showMaximized();
-    for (const QString& screen : options.screensToOpen)
-        Guarded([&] { window->OpenScreen(screen); });
-    const int exitCode = QApplication::exec();
-    // The screens are deleted and the library unloads with the window, while a further signal only makes a log line.
-    window.reset();
+        LiveHost host(options, surroundings);
+        auto window = std::make_unique<MainWindow>(host.Bench());
+        const EndWithoutWindow lastResort(*window);
+        const SignalEnding ending(*window);
+        window->showMaximized();
+        for (const QString& screen : options.screensToOpen)
+            Guarded([&] { window->OpenScreen(screen); });
+        exitCode = QApplication::exec();
+        // The screens are deleted and the library unloads with the window, while a further signal only makes a log
+        // line, up to the exit.
+        window.reset();
+    }
+    WriteLateSignals(surroundings.log);
     return exitCode;
 }
 

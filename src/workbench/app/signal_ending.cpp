@@ -26,10 +26,11 @@ namespace {
 constexpr std::array endingSignals = {SIGTERM, SIGINT, SIGHUP};
 constexpr std::chrono::milliseconds stepInterval(20);
 
-// The handler's end of the pipe and the event loop's; -1 while no SignalEnding lives.
+// The handler's end of the pipe and the event loop's; -1 before the first SignalEnding and after WriteLateSignals.
 int pipeEnds[2] = {-1, -1};
-std::array<struct sigaction, endingSignals.size()> previousActions;
 std::array<bool, endingSignals.size()> taken = {}; ///< not ignored when the program started
+bool living = false;
+bool signalled = false; ///< a line in the log says so: the last says then that the end is complete
 
 // Next to nothing is safe inside a signal handler: it only wakes the event loop, which does the work.
 void WakeEventLoop(int signal)
@@ -60,10 +61,11 @@ QString Described(const QWidget& window)
 
 SignalEnding::SignalEnding(QWidget& window) : window(&window), steps(new QTimer(this))
 {
-    if (pipeEnds[0] >= 0)
+    if (living || pipeEnds[0] >= 0)
         throw Error("The workbench already ends on signals.");
     if (pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0)
         throw Error(Text("Cannot make a pipe for the signals: {}", std::strerror(errno)));
+    living = true;
 
     auto* notifier = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, this);
     connect(notifier, &QSocketNotifier::activated, this, [this] { ReadSignals(); });
@@ -75,8 +77,9 @@ SignalEnding::SignalEnding(QWidget& window) : window(&window), steps(new QTimer(
     action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
     for (std::size_t index = 0; index < endingSignals.size(); ++index) {
-        sigaction(endingSignals[index], nullptr, &previousActions[index]);
-        taken[index] = !Ignores(previousActions[index]);
+        struct sigaction previous = {};
+        sigaction(endingSignals[index], nullptr, &previous);
+        taken[index] = !Ignores(previous);
         if (taken[index])
             sigaction(endingSignals[index], &action, nullptr);
     }
@@ -87,18 +90,30 @@ SignalEnding::~SignalEnding()
     // The window has gone, or is about to: a signal from now on cannot begin anything.
     ended = true;
     ReadSignals();
+    signalled = begun;
+    // The handler stays, and the pipe keeps what comes, until WriteLateSignals.
+    delete findChild<QSocketNotifier*>();
+    living = false;
+}
 
-    // Ignored from now to the exit, since a handler could no longer write to the log.
+void WriteLateSignals(Log& log)
+{
+    if (pipeEnds[0] < 0)
+        return;
     struct sigaction ignore = {};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
     for (std::size_t index = 0; index < endingSignals.size(); ++index)
         if (taken[index])
-            sigaction(endingSignals[index], begun ? &ignore : &previousActions[index], nullptr);
-    if (begun)
-        Quietly([] { vxWriteLog("工作台已关闭"); });
+            sigaction(endingSignals[index], &ignore, nullptr);
 
-    delete findChild<QSocketNotifier*>();
+    char number = 0;
+    while (read(pipeEnds[0], &number, 1) == 1) {
+        log.Write(0, Text("收到信号{}，工作台已在关闭中", int(number)));
+        signalled = true;
+    }
+    if (std::exchange(signalled, false))
+        log.Write(0, "工作台已关闭");
     for (int& end : pipeEnds)
         close(std::exchange(end, -1));
 }

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 
+class Log;
 class QTimer;
 class QWidget;
 
@@ -13,10 +14,10 @@ namespace workbench {
 /// returns and gives back its locks; only then is the window closed and the application told to quit. A signal that
 /// was ignored when the program started (nohup, a shell's background job) stays ignored.
 ///
-/// From the first signal on, a further one only makes a line in the log, and once this has gone it is ignored, until
-/// the process exits. So it should outlive the window: the screens are deleted and the library unloaded with the
-/// window, and a logout sends its signals in a row. Without a signal the former handling comes back when this goes.
-/// One at a time.
+/// From the first signal on, a further one only makes a line in the log. So it should outlive the window: the screens
+/// are deleted and the library unloaded with the window, and a logout sends its signals in a row. Once this has gone,
+/// a signal changes nothing either, however the window was closed, and waits to be written by WriteLateSignals: the
+/// teardown that follows (the database, its threads, the display) would otherwise be cut short by one. One at a time.
 class SignalEnding : public QObject
 {
 public:
@@ -38,5 +39,9 @@ private:
     bool closing = false;
     bool ended = false; ///< the window has closed, or refused once: from now on boxes are only cancelled
 };
+
+/// At the very end of the process, with the log still there: writes the signals that came after the ending went, and
+/// that the end is complete when a signal began it. Until the process exits they are ignored.
+void WriteLateSignals(Log& log);
 
 } // namespace workbench

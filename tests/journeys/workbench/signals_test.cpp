@@ -1,10 +1,13 @@
 // Each test starts itself again in a further process, which plays the workbench that a logout ends with signals.
 
 #include "platform/host/host.h"
+#include "support/confirmation_user.h"
 #include "support/desk.h"
 #include "support/grid_user.h"
+#include "support/swap_desk.h"
 #include "support/user.h"
 #include "workbench/app/dialog_prompts.h"
+#include "workbench/app/end_without_window.h"
 #include "workbench/app/file_log.h"
 #include "workbench/app/main_window.h"
 #include "workbench/app/signal_ending.h"
@@ -38,6 +41,9 @@ public:
     }
     ~LogToFile() { CurrentHost().log = &desk.log; }
     Q_DISABLE_COPY_MOVE(LogToFile)
+
+    /// As the program has it, once the application has gone.
+    void WriteLateSignals() { workbench::WriteLateSignals(log); }
 
 private:
     workbench::FileLog log;
@@ -109,12 +115,12 @@ public:
             60'000));
     }
 
-    /// Whether it ended of itself with exit code 0.
-    bool EndedWell()
+    /// Whether it ended of itself with this exit code.
+    bool EndedWell(int code = 0)
     {
         EXPECT_TRUE(process.waitForFinished(120'000));
         output += process.readAll();
-        return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+        return process.exitStatus() == QProcess::NormalExit && process.exitCode() == code;
     }
 
     /// The texts of its log, without time and level.
@@ -156,7 +162,7 @@ constexpr Operation operations[] = {
 void Dealer(const QString& database, const Operation& operation)
 {
     Desk desk(database, known::Dealer);
-    const LogToFile log(desk);
+    LogToFile log(desk);
     workbench::DialogPrompts boxes;
     CurrentHost().prompts = &boxes;
     const auto scriptedAgain = qScopeGuard([&] { CurrentHost().prompts = &desk.prompts; });
@@ -186,6 +192,7 @@ void Dealer(const QString& database, const Operation& operation)
         window.reset();
     }
     raise(SIGINT);
+    log.WriteLateSignals();
 }
 
 TEST(EndedBySignal, CancelsWhatIsOpenAndGivesBackTheLocksBeforeItQuits)
@@ -220,11 +227,13 @@ TEST(EndedBySignal, CancelsWhatIsOpenAndGivesBackTheLocksBeforeItQuits)
         EXPECT_TRUE(dealer.EndedWell()) << operation.name << dealer.output.data();
         EXPECT_EQ(deals(), before) << operation.name;
 
-        // One began the end, whichever came first; the others, and the one while the library unloaded, are only told.
+        // One began the end, whichever came first; the others, the one while the library unloaded and the one after
+        // the ending had gone, are only told.
         const QStringList lines = dealer.LogLines();
         EXPECT_EQ(lines.filter(QRegularExpression("^收到信号(1|15)，关闭工作台$")).size(), 1) << operation.name;
         EXPECT_EQ(lines.filter(QRegularExpression("^收到信号(1|15)，工作台已在关闭中$")).size(), 2) << operation.name;
-        EXPECT_THAT(lines.filter("收到信号"), SizeIs(3)) << operation.name << lines.join("\n").toStdString();
+        EXPECT_EQ(lines.value(lines.size() - 2), "收到信号2，工作台已在关闭中") << operation.name;
+        EXPECT_THAT(lines.filter("收到信号"), SizeIs(4)) << operation.name << lines.join("\n").toStdString();
         const QStringList cancelled = lines.filter("关闭工作台，取消");
         EXPECT_TRUE(cancelled.size() == 1 && cancelled[0].startsWith(operation.cancelled))
             << operation.name << lines.join("\n").toStdString();
@@ -236,13 +245,16 @@ TEST(EndedBySignal, CancelsWhatIsOpenAndGivesBackTheLocksBeforeItQuits)
 void IdleDealer(const QString& database, const std::function<std::unique_ptr<QWidget>(Desk&)>& made)
 {
     Desk desk(database, known::Dealer);
-    const LogToFile log(desk);
-    std::unique_ptr<QWidget> window = made(desk);
-    const workbench::SignalEnding ending(*window);
-    window->show();
-    QTimer::singleShot(0, [] { SayWaiting(); });
-    QApplication::exec();
-    window.reset();
+    LogToFile log(desk);
+    {
+        std::unique_ptr<QWidget> window = made(desk);
+        const workbench::SignalEnding ending(*window);
+        window->show();
+        QTimer::singleShot(0, [] { SayWaiting(); });
+        QApplication::exec();
+        window.reset();
+    }
+    log.WriteLateSignals();
 }
 
 TEST(EndedBySignal, KeepsIgnoringWhatWasIgnoredWhenItStarted)
@@ -295,6 +307,93 @@ TEST(EndedBySignal, AsksOnceAndEndsAnywayWhenTheWindowRefusesToClose)
     EXPECT_EQ(dealer.output.count(askedToClose), 1) << dealer.output.data();
     EXPECT_THAT(dealer.LogLines(), ElementsAre("收到信号15，关闭工作台",
                                                "关闭工作台，“不肯关闭的窗口”拒绝关闭，仍然退出", "工作台已关闭"));
+}
+
+/// The window closed as Alt+F4 closes it, and signals once the ending has gone, while the database and the display
+/// are still on their way out.
+TEST(EndedBySignal, NoSignalCutsShortTheEndOfAWindowClosedAsUsual)
+{
+    if (const QString database = qEnvironmentVariable(sharedDatabase); !database.isEmpty()) {
+        Desk desk(database, known::Dealer);
+        LogToFile log(desk);
+        {
+            auto window = std::make_unique<workbench::MainWindow>(desk.Workbench());
+            const workbench::SignalEnding ending(*window);
+            window->show();
+            QTimer::singleShot(0, window.get(), &QWidget::close);
+            QApplication::exec();
+            window.reset();
+        }
+        raise(SIGTERM);
+        raise(SIGHUP);
+        log.WriteLateSignals();
+        return;
+    }
+
+    Desk desk;
+    FurtherWorkbench dealer(desk, 0);
+    EXPECT_TRUE(dealer.EndedWell()) << dealer.output.data();
+    EXPECT_THAT(dealer.LogLines(),
+                ElementsAre("收到信号15，工作台已在关闭中", "收到信号1，工作台已在关闭中", "工作台已关闭"));
+}
+
+/// Deal M1 asked about for booking, and swap instruction 9 ticked meanwhile: as its lock is read back, the process
+/// ends as Qt ends it when the display goes, with exit(1) from inside the box's loop.
+void DealerWhoseDisplayGoes(const QString& database)
+{
+    Desk desk(database, known::Dealer);
+    const LogToFile log(desk);
+    workbench::DialogPrompts boxes;
+    CurrentHost().prompts = &boxes;
+    auto window = std::make_unique<workbench::MainWindow>(desk.Workbench());
+    const workbench::EndWithoutWindow lastResort(*window);
+    window->show();
+    const ConfirmationUser swaps{window->OpenScreen("ProfitSwapDeal")};
+    QWidget* deals = window->OpenScreen("DoViewCDBRealDeal");
+    ASSERT_TRUE(swaps.screen && deals);
+
+    desk.OnDialog([&](QDialog&) {
+        desk.wire->beforeStatement = [&](const QString& sql) {
+            if (!sql.contains("select c_lock_flag from tinstruction"))
+                return;
+            std::printf(
+                "held %s %s\n",
+                qPrintable(desk.Fetch("select c_lock_flag from tbankrealdeal where vc_deal_no = 'M1'").AsString()),
+                qPrintable(desk.Fetch("select min(c_lock_flag) from tinstruction where l_daily_instruction_no = 9")
+                               .AsString()));
+            std::fflush(stdout);
+            std::exit(1);
+        };
+        swaps.ToggleLock(9);
+    });
+    auto* list = Find<TDBGridEh>(deals, "DBGridEh");
+    ClickRow(list, RowWith(list, "vc_deal_no", "M1"));
+    Click(deals, "btnDeal");
+    ADD_FAILURE() << "it went on";
+}
+
+TEST(EndedWithoutItsWindow, GivesBackTheLocksThatItHeld)
+{
+    if (const QString database = qEnvironmentVariable(sharedDatabase); !database.isEmpty())
+        return DealerWhoseDisplayGoes(database);
+
+    Desk desk;
+    desk.AddInstruction({.number = 7});
+    desk.AddImportedDeal(1, 500, 7);
+    AddProfitSwap(desk, {.number = 9});
+    const auto locks = [&] {
+        return desk.Select("select c_lock_flag from tbankrealdeal").value(0).String("c_lock_flag") + "/"
+               + desk.Fetch("select max(nvl(c_lock_flag, '0')) from tinstruction where l_daily_instruction_no = 9")
+                     .AsString();
+    };
+    ASSERT_EQ(locks(), "0/0");
+
+    FurtherWorkbench dealer(desk, 0);
+    EXPECT_TRUE(dealer.EndedWell(1)) << dealer.output.data();
+    EXPECT_THAT(dealer.output.data(), Contains("held 1 1"));
+    EXPECT_EQ(locks(), "0/0");
+    EXPECT_THAT(dealer.LogLines().filter("工作台"),
+                ElementsAre("工作台未关闭窗口就结束了，交还了锁定：指令[9]、标准债券远期成交[M1]"));
 }
 
 } // namespace

@@ -79,9 +79,14 @@ bool DealLock::LockRealDeals()
         AppMsgBox(Text("提示：锁定{}成交失败：\r\n{}", product.name, ErrorText(error)));
         return false;
     }
-    if (statement.ParamByName("taken").AsInteger() == keys.size())
+    if (statement.ParamByName("taken").AsInteger() == keys.size()) {
         lockedKeys = keys;
-    else
+        QStringList dealNos;
+        for (const Record& deal : lastState)
+            dealNos << deal.String("vc_deal_no");
+        held = std::make_unique<HeldFlag>(Text("{}成交[{}]", product.name, dealNos.join(",")),
+                                          SqlBlock({FlagUpdate(keys, LockFlag::Taken, LockFlag::Free)}));
+    } else
         AppMsgBox(Text("提示：锁定{}成交失败：其他人正在进行操作这些指令！", product.name));
     return Held();
 }
@@ -89,11 +94,15 @@ bool DealLock::LockRealDeals()
 void DealLock::UnlockRealDeals()
 {
     try {
-        if (ExecuteSQL(SqlBlock({FlagUpdate(std::exchange(lockedKeys, {}), LockFlag::Taken, LockFlag::Free)})) < 1)
+        const int freed =
+            ExecuteSQL(SqlBlock({FlagUpdate(std::exchange(lockedKeys, {}), LockFlag::Taken, LockFlag::Free)}));
+        held.reset();
+        if (freed < 1)
             AppMsgBox(Text("提示：解锁{}成交失败：本条成交已经被解锁！", product.name));
     } catch (const std::exception& error) {
         AppMsgBox(Text("提示：解锁{}成交失败：\r\n{}", product.name, ErrorText(error)));
     }
+    held.reset();
 }
 
 DealLock::Key DealLock::KeyOf(const Record& deal) const

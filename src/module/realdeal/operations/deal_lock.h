@@ -1,8 +1,11 @@
 #pragma once
 
 #include "module/realdeal/operations/product.h"
+#include "platform/host/held_flags.h"
 
 #include <QMap>
+
+#include <memory>
 
 namespace realdeal {
 
@@ -50,6 +53,7 @@ private:
     QString stateSql;
     QMap<Key, Record> lastState;
     QList<Key> lockedKeys;
+    std::unique_ptr<HeldFlag> held; ///< while lockedKeys are
 };
 
 } // namespace realdeal
