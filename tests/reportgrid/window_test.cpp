@@ -178,11 +178,13 @@ TEST_F(GridWindow, AMoveWithNothingShownFurtherOnLeavesTheCurrentCellWhereItIs)
     {
         const char* name;
         std::vector<int> rows, cols;
+        std::vector<TGridRect> merged = {};
     };
     // The data cells run from (1, 1) to (6, 8). A load, a bookmark or FocusCell may put the current cell on a line
     // that is hidden.
     const Hidden ends{"first and last lines hidden", {1, 8}, {1, 6}}, none{"nothing hidden", {}, {}},
-        middle{"rows 3 and 4 and column 3 hidden", {3, 4}, {3}};
+        middle{"rows 3 and 4 and column 3 hidden", {3, 4}, {3}},
+        blocks{"column 1 and row 1 hidden across merged blocks", {1}, {1}, {{1, 1, 2, 2}, {1, 7, 2, 8}, {5, 1, 6, 2}}};
     // clang-format off
     const std::tuple<const Hidden&, TGridCoord, Input, TGridCoord> cases[] = {
         // On a hidden end, a move towards it goes nowhere.
@@ -212,11 +214,20 @@ TEST_F(GridWindow, AMoveWithNothingShownFurtherOnLeavesTheCurrentCellWhereItIs)
         {middle, {2, 5}, up, {2, 2}},          {middle, {2, 2}, right, {4, 2}},       {middle, {4, 2}, left, {2, 2}},
         {middle, {2, 2}, tab, {4, 2}},         {middle, {4, 2}, backTab, {2, 2}},     {middle, {2, 3}, up, {2, 2}},
         {middle, {2, 3}, wheelDown, {2, 5}},   {middle, {3, 2}, right, {4, 2}},       {middle, {3, 2}, left, {2, 2}},
+        // Out of a block that a hidden line crosses, a move lands on a line of the block that is shown...
+        {blocks, {1, 1}, down, {2, 3}},        {blocks, {1, 1}, right, {3, 2}},       {blocks, {1, 7}, up, {2, 6}},
+        {blocks, {5, 1}, left, {4, 2}},        {blocks, {1, 1}, tab, {3, 2}},         {blocks, {5, 1}, backTab, {4, 2}},
+        // ...and at the end of the grid it stays.
+        {blocks, {1, 7}, down, {1, 7}},        {blocks, {5, 1}, right, {5, 1}},       {blocks, {1, 1}, up, {1, 1}},
+        {blocks, {1, 1}, left, {1, 1}},        {blocks, {5, 1}, tab, {5, 1}},         {blocks, {1, 1}, backTab, {1, 1}},
     };
     // clang-format on
     for (const auto& [hidden, from, input, to] : cases) {
         SizeLines(Axis::Row, hidden.rows, {});
         SizeLines(Axis::Col, hidden.cols, {});
+        SplitCells(grid, sheet.DataCells());
+        for (const TGridRect& block : hidden.merged)
+            MergeCells(grid, block, false);
         grid.FocusCell(from);
         if (input.wheel == 0) {
             Key(input.key, input.modifiers);
@@ -230,7 +241,7 @@ TEST_F(GridWindow, AMoveWithNothingShownFurtherOnLeavesTheCurrentCellWhereItIs)
                                                    : QKeySequence(input.modifiers | input.key).toString().toStdString();
         SCOPED_TRACE(move + " from " + std::to_string(from.X) + "," + std::to_string(from.Y) + ", " + hidden.name);
         EXPECT_EQ(grid.Current(), to);
-        EXPECT_EQ(grid.Selection(), TGridRect::Of(to));
+        EXPECT_EQ(grid.Selection(), sheet[to].MergeRect);
     }
 }
 

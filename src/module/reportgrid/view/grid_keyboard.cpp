@@ -52,6 +52,24 @@ std::optional<int> ShownFrom(const GridAxis& lines, int index)
     return std::nullopt;
 }
 
+/// The cell at a line along the axis that lies across from the start. Where a hidden line crosses the start's block,
+/// it is on the line of the block nearest to the start that is shown, or a move out of the block would land on a cell
+/// that cannot be seen.
+TGridCoord AcrossFrom(const Sheet& sheet, TGridCoord start, Axis axis, int at)
+{
+    const Axis across = Across(axis);
+    const GridAxis& lines = sheet.Lines(across);
+    const Span block = sheet[start].MergeRect.Along(across);
+    const int from = start[across];
+    for (int distance = 0; distance < block.Count(); ++distance) {
+        for (int line : {from + distance, from - distance}) {
+            if (block.Contains(line) && lines.Size(line) >= 0)
+                return CoordOf(axis, at, line);
+        }
+    }
+    return CoordOf(axis, at, from);
+}
+
 /// The shown line nearest to a place named for what it is (the first free row, the last row of the page, the column
 /// before the page): first from it on the way that comes with the place (into the grid or the page from its edge, out
 /// past the page's edge for the line beyond it), then back, within the lines given; nothing where none of them is
@@ -64,7 +82,7 @@ std::optional<TGridCoord> ShownNear(const Sheet& sheet, TGridCoord start, Axis a
     for (int sign : {onwards, -onwards}) {
         for (int at = within.Clamp(index); within.Contains(at); at += sign) {
             if (lines.Size(at) >= 0)
-                return CoordOf(axis, at, start[Across(axis)]);
+                return AcrossFrom(sheet, start, axis, at);
         }
     }
     return std::nullopt;
@@ -84,11 +102,11 @@ TGridCoord NearestShown(const Sheet& sheet, TGridCoord start, Axis axis, int ind
     const auto shown = [&](int at) { return lines.Size(at) >= 0; };
     for (int at = target; free.Contains(at); at += onwards) {
         if (shown(at))
-            return CoordOf(axis, at, start[Across(axis)]);
+            return AcrossFrom(sheet, start, axis, at);
     }
     for (int at = target - onwards; at != from && free.Contains(at); at -= onwards) {
         if (shown(at))
-            return CoordOf(axis, at, start[Across(axis)]);
+            return AcrossFrom(sheet, start, axis, at);
     }
     return start;
 }
