@@ -4,6 +4,11 @@
 
 #include <QClipboard>
 
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
 namespace reportgrid {
 namespace {
 
@@ -25,19 +30,60 @@ TEST_F(Editor, TypingDownAColumnSumsIt)
     EXPECT_EQ(EditorText(), "(closed)") << "a formula's cell is read-only";
 }
 
+/// The exact integer that a large value stands for.
+QString Digits(long double value)
+{
+    char text[400];
+    std::snprintf(text, sizeof text, "%.0Lf", value);
+    return text;
+}
+
+/// The value rounded once to 15 significant digits and written out in full, when a double read from those digits is
+/// finite; otherwise the 0 of a refused result.
+QString ShownAs(long double value)
+{
+    char rounded[40];
+    std::snprintf(rounded, sizeof rounded, "%.14Le", value);
+    if (!std::isfinite(std::strtod(rounded, nullptr)))
+        return "0";
+    const QString text = rounded;
+    const qsizetype e = text.indexOf(u'e');
+    return text.left(e).remove(u'.') + QString(text.mid(e + 1).toInt() - 14, u'0');
+}
+
 TEST_F(Editor, AFormulasNumberReadsBackAsItIsShown)
 {
     // A double holds neither the engine's product of these two, nor 15 digits of its own largest value.
     const QString tiny = "0." + QString(299, u'0') + "1", largest = "179769313486231570" + QString(291, u'0');
-    for (const QString& typed :
-         {"=" + tiny + "*" + tiny, QString("=SUM(A1:A1)+1"), "=" + largest, QString("=SUM(A3:A3)+1")}) {
+    // The engine's numbers are long doubles. The largest of them that shows is found from the largest double down.
+    long double lastShown = DBL_MAX;
+    while (ShownAs(lastShown) == "0")
+        lastShown = std::nextafter(lastShown, 0.0L);
+    const long double firstRefused = std::nextafter(lastShown, HUGE_VALL);
+    // Each operand is read as the nearest long double, and their product is rounded to one.
+    const long double product = std::strtold("1e308", nullptr) * std::strtold("1.797693134862315", nullptr);
+    const std::pair<QString, QString> cases[] = {
+        {"=" + tiny + "*" + tiny, "0"},
+        {"=SUM(A1:A1)+1", "1"},
+        {"=" + largest, "0"},
+        {"=SUM(A3:A3)+1", "1"},
+        {"=1" + QString(308, u'0') + "*1.797693134862315", ShownAs(product)},
+        {"=" + Digits(lastShown), ShownAs(lastShown)},
+        {"=-" + Digits(lastShown), "-" + ShownAs(lastShown)},
+        {"=" + Digits(firstRefused), "0"},
+        {"=-" + Digits(firstRefused), "0"},
+    };
+    ASSERT_EQ(ShownAs(firstRefused), "0");
+    grid.SetCount(Axis::Row, int(std::size(cases)) + 1);
+    QStringList shown, expected;
+    for (const auto& [typed, text] : cases) {
         Keys(typed);
         Key(Qt::Key_Down);
+        expected << text;
     }
-    QStringList shown;
-    for (int row = 1; row <= 4; ++row)
+    for (int row = 1; row <= int(std::size(cases)); ++row)
         shown << sheet.GetForeText(1, row);
-    EXPECT_THAT(shown, ElementsAre("0", "1", "0", "1"));
+    EXPECT_EQ(shown, expected);
     EXPECT_THAT(desk.Messages(), IsEmpty());
 }
 

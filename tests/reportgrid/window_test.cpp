@@ -9,6 +9,8 @@
 #include <QMimeData>
 #include <QScrollBar>
 
+#include <map>
+
 namespace reportgrid {
 namespace {
 
@@ -50,6 +52,19 @@ protected:
     }
 
     int ViewStart(Axis axis) { return window.Scroller().First()[axis]; }
+
+    /// Hides some lines and gives some their own sizes (-1 hides as well); the rest take the default size.
+    void SizeLines(Axis axis, const std::vector<int>& hidden, const std::map<int, int>& sizes)
+    {
+        for (int index = 1; index < sheet.Lines(axis).Count(); ++index) {
+            const auto own = sizes.find(index);
+            grid.SetSize(axis, index,
+                         own != sizes.end()                  ? own->second
+                         : std::ranges::count(hidden, index) ? -1
+                                                             : sheet.Lines(axis).DefaultSize());
+        }
+        Settle();
+    }
 };
 
 TEST_F(GridWindow, KeysMoveByBlocksAndPassOverWhatIsHidden)
@@ -163,11 +178,13 @@ TEST_F(GridWindow, AMoveWithNothingShownFurtherOnLeavesTheCurrentCellWhereItIs)
     {
         const char* name;
         std::vector<int> rows, cols;
+        std::vector<TGridRect> merged = {};
     };
     // The data cells run from (1, 1) to (6, 8). A load, a bookmark or FocusCell may put the current cell on a line
     // that is hidden.
     const Hidden ends{"first and last lines hidden", {1, 8}, {1, 6}}, none{"nothing hidden", {}, {}},
-        middle{"rows 3 and 4 and column 3 hidden", {3, 4}, {3}};
+        middle{"rows 3 and 4 and column 3 hidden", {3, 4}, {3}},
+        blocks{"column 1 and row 1 hidden across merged blocks", {1}, {1}, {{1, 1, 2, 2}, {1, 7, 2, 8}, {5, 1, 6, 2}}};
     // clang-format off
     const std::tuple<const Hidden&, TGridCoord, Input, TGridCoord> cases[] = {
         // On a hidden end, a move towards it goes nowhere.
@@ -197,13 +214,20 @@ TEST_F(GridWindow, AMoveWithNothingShownFurtherOnLeavesTheCurrentCellWhereItIs)
         {middle, {2, 5}, up, {2, 2}},          {middle, {2, 2}, right, {4, 2}},       {middle, {4, 2}, left, {2, 2}},
         {middle, {2, 2}, tab, {4, 2}},         {middle, {4, 2}, backTab, {2, 2}},     {middle, {2, 3}, up, {2, 2}},
         {middle, {2, 3}, wheelDown, {2, 5}},   {middle, {3, 2}, right, {4, 2}},       {middle, {3, 2}, left, {2, 2}},
+        // Out of a block that a hidden line crosses, a move lands on a line of the block that is shown...
+        {blocks, {1, 1}, down, {2, 3}},        {blocks, {1, 1}, right, {3, 2}},       {blocks, {1, 7}, up, {2, 6}},
+        {blocks, {5, 1}, left, {4, 2}},        {blocks, {1, 1}, tab, {3, 2}},         {blocks, {5, 1}, backTab, {4, 2}},
+        // ...and at the end of the grid it stays.
+        {blocks, {1, 7}, down, {1, 7}},        {blocks, {5, 1}, right, {5, 1}},       {blocks, {1, 1}, up, {1, 1}},
+        {blocks, {1, 1}, left, {1, 1}},        {blocks, {5, 1}, tab, {5, 1}},         {blocks, {1, 1}, backTab, {1, 1}},
     };
     // clang-format on
     for (const auto& [hidden, from, input, to] : cases) {
-        for (const auto& [axis, lines] : {std::pair{Axis::Row, &hidden.rows}, std::pair{Axis::Col, &hidden.cols}}) {
-            for (int index = 1; index < sheet.Lines(axis).Count(); ++index)
-                grid.SetSize(axis, index, std::ranges::count(*lines, index) ? -1 : sheet.Lines(axis).DefaultSize());
-        }
+        SizeLines(Axis::Row, hidden.rows, {});
+        SizeLines(Axis::Col, hidden.cols, {});
+        SplitCells(grid, sheet.DataCells());
+        for (const TGridRect& block : hidden.merged)
+            MergeCells(grid, block, false);
         grid.FocusCell(from);
         if (input.wheel == 0) {
             Key(input.key, input.modifiers);
@@ -217,7 +241,7 @@ TEST_F(GridWindow, AMoveWithNothingShownFurtherOnLeavesTheCurrentCellWhereItIs)
                                                    : QKeySequence(input.modifiers | input.key).toString().toStdString();
         SCOPED_TRACE(move + " from " + std::to_string(from.X) + "," + std::to_string(from.Y) + ", " + hidden.name);
         EXPECT_EQ(grid.Current(), to);
-        EXPECT_EQ(grid.Selection(), TGridRect::Of(to));
+        EXPECT_EQ(grid.Selection(), sheet[to].MergeRect);
     }
 }
 
@@ -225,6 +249,7 @@ TEST_F(GridWindow, TheTopAndBottomOfThePageAreItsShownRowsAndTheViewStays)
 {
     grid.SetCount(Axis::Row, 42);
     ShowWholeLines(Axis::Row, 11, true);
+    const QSize wholeRows = window.size(), small(window.width(), wholeRows.height() - window.viewport()->height() + 63);
     struct Press
     {
         Qt::Key key;
@@ -232,6 +257,10 @@ TEST_F(GridWindow, TheTopAndBottomOfThePageAreItsShownRowsAndTheViewStays)
     };
     const Press topOfPage{Qt::Key_PageUp, Qt::ControlModifier}, bottomOfPage{Qt::Key_PageDown, Qt::ControlModifier},
         widenToBottom{Qt::Key_PageDown, Qt::ControlModifier | Qt::ShiftModifier};
+    // In a window 63 pixels high the body has room for a row of 30 but not for one of 50, and the scroll bar can put
+    // the view at a hidden row in front of that one.
+    const std::map<int, int> tallAtTheTop{{1, 30}, {2, -1}, {3, 50}, {4, 30}, {5, 30}},
+        tallAtTheEnd{{39, 30}, {40, 50}, {41, -1}}, tallAfterAHiddenFirst{{1, -1}, {2, 50}, {3, 30}};
     struct Case
     {
         std::vector<int> hidden;
@@ -239,6 +268,10 @@ TEST_F(GridWindow, TheTopAndBottomOfThePageAreItsShownRowsAndTheViewStays)
         Press input;
         TGridRect selected;
         int view; // where the view starts, before the key and after it
+        // Rows of their own heights, in the small window with the view put at `view` by the scroll bar; and where
+        // the view starts after the key, when it has gone on to the shown row that it counts as starting at.
+        std::map<int, int> heights = {};
+        int viewAfter = 0;
     };
     const Case cases[] = {
         // The row half shown below the page is not on it, even when the page ends on a hidden row.
@@ -251,19 +284,32 @@ TEST_F(GridWindow, TheTopAndBottomOfThePageAreItsShownRowsAndTheViewStays)
         {{5}, 16, bottomOfPage, {2, 16, 2, 16}, 5},
         {{1, 13}, 6, topOfPage, {2, 2, 2, 2}, 1},
         {{1, 13}, 6, bottomOfPage, {2, 12, 2, 12}, 1},
+        // A page that holds no whole shown row has the row that it counts as starting at for its top and its bottom,
+        // and a view that shows nothing from its start on has no bottom: nothing moves or scrolls up on its way down.
+        {{}, 3, bottomOfPage, {2, 3, 2, 3}, 2, tallAtTheTop, 3},
+        {{}, 1, bottomOfPage, {2, 3, 2, 3}, 2, tallAtTheTop, 3},
+        {{}, 3, widenToBottom, {2, 3, 2, 3}, 2, tallAtTheTop, 3},
+        {{}, 3, topOfPage, {2, 3, 2, 3}, 2, tallAtTheTop, 3},
+        {{}, 40, bottomOfPage, {2, 40, 2, 40}, 41, tallAtTheEnd},
+        {{}, 1, bottomOfPage, {2, 1, 2, 1}, 41, tallAtTheEnd},
+        {{}, 40, topOfPage, {2, 40, 2, 40}, 41, tallAtTheEnd, 40},
+        {{}, 2, bottomOfPage, {2, 2, 2, 2}, 1, tallAfterAHiddenFirst, 2},
+        {{}, 2, topOfPage, {2, 2, 2, 2}, 1, tallAfterAHiddenFirst, 2},
     };
     for (const Case& c : cases) {
-        for (int row = 1; row < sheet.RowCount(); ++row)
-            grid.SetSize(Axis::Row, row, std::ranges::count(c.hidden, row) ? -1 : sheet.Lines(Axis::Row).DefaultSize());
+        window.resize(c.heights.empty() ? wholeRows : small);
+        SizeLines(Axis::Row, c.hidden, c.heights);
         grid.FocusCell({2, 1});
         for (int press = 0; press < c.from && grid.Current().Y < c.from; ++press)
             Key(Qt::Key_Down);
+        if (!c.heights.empty())
+            window.Scroller().ScrollTo({ViewStart(Axis::Col), c.view});
         ASSERT_EQ(ViewStart(Axis::Row), c.view) << "at row " << c.from;
         Key(c.input.key, c.input.modifiers);
         SCOPED_TRACE(QKeySequence(c.input.modifiers | c.input.key).toString().toStdString() + " from row "
                      + std::to_string(c.from) + " with the view at row " + std::to_string(c.view));
         EXPECT_EQ(grid.Selection(), c.selected);
-        EXPECT_EQ(ViewStart(Axis::Row), c.view);
+        EXPECT_EQ(ViewStart(Axis::Row), c.viewAfter ? c.viewAfter : c.view);
     }
 }
 
@@ -272,12 +318,17 @@ TEST_F(GridWindow, WithWholeRowsLeftAndRightScrollPastThePageOverHiddenColumns)
     grid.SetCount(Axis::Col, 31);
     AddOptions(goRowSelect);
     ShowWholeLines(Axis::Col, 7, false);
+    const QSize wholeColumns = window.size(),
+                narrow(wholeColumns.width() - window.viewport()->width() + 200, window.height());
+    // In a window 200 pixels wide the body has room for a column of 100 but not for one of 150.
+    const std::map<int, int> wideAtTheEnd{{28, 100}, {29, 150}, {30, -1}}, wideAtTheStart{{1, -1}, {2, 150}, {3, 100}};
     struct Case
     {
         std::vector<int> hidden;
         int from, viewStart;
         Qt::Key key;
         int to, viewAfter;
+        std::map<int, int> widths = {}; // columns of their own widths, in the narrow window
     };
     // With the view at column 10 the page runs to column 16 and ends at the window's edge; the current column may lie
     // on either side of it.
@@ -295,10 +346,17 @@ TEST_F(GridWindow, WithWholeRowsLeftAndRightScrollPastThePageOverHiddenColumns)
         {{1, 2, 3, 4, 5, 6, 7, 8, 9}, 1, 10, Qt::Key_Left, 10, 10},
         {{}, 5, 1, Qt::Key_Left, 1, 1},
         {{}, 5, 24, Qt::Key_Right, 30, 24},
+        // A view that starts at a hidden column starts at the next shown one; one that shows nothing from its start on
+        // has nothing past it, and neither the view nor the current column goes back.
+        {{}, 5, 30, Qt::Key_Right, 5, 30, wideAtTheEnd},
+        {{}, 29, 30, Qt::Key_Right, 29, 30, wideAtTheEnd},
+        {{}, 5, 30, Qt::Key_Left, 29, 29, wideAtTheEnd},
+        {{}, 5, 1, Qt::Key_Right, 3, 3, wideAtTheStart},
+        {{}, 5, 1, Qt::Key_Left, 2, 2, wideAtTheStart},
     };
     for (const Case& c : cases) {
-        for (int col = 1; col < sheet.ColCount(); ++col)
-            grid.SetSize(Axis::Col, col, std::ranges::count(c.hidden, col) ? -1 : sheet.Lines(Axis::Col).DefaultSize());
+        window.resize(c.widths.empty() ? wholeColumns : narrow);
+        SizeLines(Axis::Col, c.hidden, c.widths);
         grid.FocusCell({c.from, 3});
         window.Scroller().ScrollTo({c.viewStart, ViewStart(Axis::Row)});
         ASSERT_EQ(ViewStart(Axis::Col), c.viewStart);

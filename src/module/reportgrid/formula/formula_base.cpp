@@ -13,8 +13,9 @@ namespace {
 using Number = TFormulaBase::Number;
 using enum FormulaErrorCode;
 
-/// A result is read back from its text as a double, and from here on its 15 digits round past the largest of them.
-constexpr Number beyondShown = 1.797693134862315e308L;
+/// A result is read back from its text as a double. This is the largest value whose 15 digits still read back as one:
+/// it lies just below 1.797693134862315e308, and the next value up rounds to 1.79769313486232e308, past them all.
+constexpr Number lastShown = 1.797693134862315e308L;
 
 /// With two levels of precedence and left association, nothing ever waits more than three deep.
 template <class Item>
@@ -177,7 +178,7 @@ Number TFormulaBase::CalcNumber(const QString& text)
                 break;
             operators.Push(*op);
         }
-        if (!(std::abs(values.Top()) < beyondShown))
+        if (!(std::abs(values.Top()) <= lastShown))
             throw FormulaFailure{Evaluation, scanner.Offset(), "#ERROR!"};
         result = values.Pop();
     });

@@ -35,21 +35,57 @@ int PastBlockOf(const Sheet& sheet, TGridCoord from, Direction direction)
     return direction.sign < 0 ? block.first - 1 : block.last + 1;
 }
 
-/// The shown line nearest to a place named for what it is (the first free row, the last row of the page, the column
-/// before the page): first from it on the way that comes with the place (into the grid or the page from its edge, out
-/// past the page's edge for the line beyond it), then back. Which side of the place the move starts from has no say,
-/// or the top of the page would turn up above a page that begins at a hidden row.
-TGridCoord ShownNear(const Sheet& sheet, TGridCoord start, Axis axis, int index, int onwards)
+/// Where a key leads: to a cell, or nowhere when nothing that is shown lies that way, and then nothing moves or
+/// scrolls.
+struct Lead
 {
-    const GridAxis& lines = sheet.Lines(axis);
-    const Span free = lines.Free();
-    for (int sign : {onwards, -onwards}) {
-        for (int at = free.Clamp(index); free.Contains(at); at += sign) {
-            if (lines.Size(at) >= 0)
-                return CoordOf(axis, at, start[Across(axis)]);
+    std::optional<TGridCoord> to;
+};
+
+/// The first shown line from a line on.
+std::optional<int> ShownFrom(const GridAxis& lines, int index)
+{
+    for (int at = index; lines.Free().Contains(at); ++at) {
+        if (lines.Size(at) >= 0)
+            return at;
+    }
+    return std::nullopt;
+}
+
+/// The cell at a line along the axis that lies across from the start. Where a hidden line crosses the start's block,
+/// it is on the line of the block nearest to the start that is shown, or a move out of the block would land on a cell
+/// that cannot be seen.
+TGridCoord AcrossFrom(const Sheet& sheet, TGridCoord start, Axis axis, int at)
+{
+    const Axis across = Across(axis);
+    const GridAxis& lines = sheet.Lines(across);
+    const Span block = sheet[start].MergeRect.Along(across);
+    const int from = start[across];
+    for (int distance = 0; distance < block.Count(); ++distance) {
+        for (int line : {from + distance, from - distance}) {
+            if (block.Contains(line) && lines.Size(line) >= 0)
+                return CoordOf(axis, at, line);
         }
     }
-    return start;
+    return CoordOf(axis, at, from);
+}
+
+/// The shown line nearest to a place named for what it is (the first free row, the last row of the page, the column
+/// before the page): first from it on the way that comes with the place (into the grid or the page from its edge, out
+/// past the page's edge for the line beyond it), then back, within the lines given; nothing where none of them is
+/// shown. Which side of the place the move starts from has no say, or the top of the page would turn up above a page
+/// that begins at a hidden row.
+std::optional<TGridCoord> ShownNear(const Sheet& sheet, TGridCoord start, Axis axis, int index, int onwards,
+                                    Span within)
+{
+    const GridAxis& lines = sheet.Lines(axis);
+    for (int sign : {onwards, -onwards}) {
+        for (int at = within.Clamp(index); within.Contains(at); at += sign) {
+            if (lines.Size(at) >= 0)
+                return AcrossFrom(sheet, start, axis, at);
+        }
+    }
+    return std::nullopt;
 }
 
 /// The nearest place that is not hidden: first further on, then back towards the start but never behind it. Where
@@ -66,11 +102,11 @@ TGridCoord NearestShown(const Sheet& sheet, TGridCoord start, Axis axis, int ind
     const auto shown = [&](int at) { return lines.Size(at) >= 0; };
     for (int at = target; free.Contains(at); at += onwards) {
         if (shown(at))
-            return CoordOf(axis, at, start[Across(axis)]);
+            return AcrossFrom(sheet, start, axis, at);
     }
     for (int at = target - onwards; at != from && free.Contains(at); at -= onwards) {
         if (shown(at))
-            return CoordOf(axis, at, start[Across(axis)]);
+            return AcrossFrom(sheet, start, axis, at);
     }
     return start;
 }
@@ -81,18 +117,28 @@ class Moves
 public:
     Moves(TCustomZTGrid& grid, TGridCoord from) : grid(grid), sheet(grid.Model().sheet), from(from) {}
 
-    std::optional<TGridCoord> WithControl(int key) const;
-    std::optional<TGridCoord> Plain(int key) const;
+    /// Nothing for a key that is no move.
+    std::optional<Lead> WithControl(int key) const;
+    std::optional<Lead> Plain(int key) const;
     TGridCoord Tab(int sign) const;
 
 private:
     /// The page: the scrolling lines wholly in view, hidden ones among them.
     Span Visible(Axis axis) const;
+    /// The last line of the page. A view that starts at a hidden line starts at the next shown one, so a page that
+    /// holds no whole shown line ends there.
+    int PageEnd(Axis axis) const;
+    /// From the page on: a key that looks down or right never leads back before the page.
+    Span FromPageOn(Axis axis) const { return {Visible(axis).first, sheet.Lines(axis).Free().last}; }
     int PastBlock(Direction direction) const { return PastBlockOf(sheet, from, direction); }
     TGridCoord To(TGridCoord start, Axis axis, int index) const { return NearestShown(sheet, start, axis, index); }
-    TGridCoord At(TGridCoord start, Axis axis, int index, int onwards) const
+    Lead At(TGridCoord start, Axis axis, int index, int onwards) const
     {
-        return ShownNear(sheet, start, axis, index, onwards);
+        return At(start, axis, index, onwards, sheet.Lines(axis).Free());
+    }
+    Lead At(TGridCoord start, Axis axis, int index, int onwards, Span within) const
+    {
+        return {ShownNear(sheet, start, axis, index, onwards, within)};
     }
 
     TCustomZTGrid& grid;
@@ -106,43 +152,53 @@ Span Moves::Visible(Axis axis) const
     return {first, first + grid.Geometry().VisibleCount(axis) - 1};
 }
 
-std::optional<TGridCoord> Moves::WithControl(int key) const
+int Moves::PageEnd(Axis axis) const
+{
+    const Span page = Visible(axis);
+    return std::max(page.last, ShownFrom(sheet.Lines(axis), page.first).value_or(page.last));
+}
+
+std::optional<Lead> Moves::WithControl(int key) const
 {
     switch (key) {
     case Qt::Key_PageUp:
         return At(from, Axis::Row, Visible(Axis::Row).first, 1);
     case Qt::Key_PageDown:
-        return At(from, Axis::Row, Visible(Axis::Row).last, -1);
+        return At(from, Axis::Row, PageEnd(Axis::Row), -1, FromPageOn(Axis::Row));
     case Qt::Key_Home:
-        return At(At(from, Axis::Col, 0, 1), Axis::Row, 0, 1);
+        if (const Lead column = At(from, Axis::Col, 0, 1); column.to)
+            return At(*column.to, Axis::Row, 0, 1);
+        return Lead{};
     case Qt::Key_End:
-        return At(At(from, Axis::Col, sheet.ColCount(), -1), Axis::Row, sheet.RowCount(), -1);
+        if (const Lead column = At(from, Axis::Col, sheet.ColCount(), -1); column.to)
+            return At(*column.to, Axis::Row, sheet.RowCount(), -1);
+        return Lead{};
     default:
         return std::nullopt;
     }
 }
 
-std::optional<TGridCoord> Moves::Plain(int key) const
+std::optional<Lead> Moves::Plain(int key) const
 {
     const bool wholeRows = sheet.settings.Has(goRowSelect);
     if (const std::optional<Direction> arrow = ArrowOf(key)) {
         // A whole row has no cell of its own to step from, so the arrows scroll past the page instead.
-        if (wholeRows && arrow->axis == Axis::Col) {
-            const Span page = Visible(Axis::Col);
-            return At(from, Axis::Col, arrow->sign < 0 ? page.first - 1 : page.last + 1, arrow->sign);
-        }
-        return ArrowStep(sheet, from, arrow->axis, arrow->sign);
+        if (wholeRows && arrow->sign < 0 && arrow->axis == Axis::Col)
+            return At(from, Axis::Col, Visible(Axis::Col).first - 1, -1);
+        if (wholeRows && arrow->axis == Axis::Col)
+            return At(from, Axis::Col, PageEnd(Axis::Col) + 1, 1, FromPageOn(Axis::Col));
+        return Lead{ArrowStep(sheet, from, arrow->axis, arrow->sign)};
     }
     const Axis line = wholeRows ? Axis::Row : Axis::Col;
     switch (key) {
     case Qt::Key_PageUp:
-        return To(from, Axis::Row, from.Y - Visible(Axis::Row).Count());
+        return Lead{To(from, Axis::Row, from.Y - Visible(Axis::Row).Count())};
     case Qt::Key_PageDown:
-        return To(from, Axis::Row, std::max(from.Y + Visible(Axis::Row).Count(), PastBlock({Axis::Row, 1})));
+        return Lead{To(from, Axis::Row, std::max(from.Y + Visible(Axis::Row).Count(), PastBlock({Axis::Row, 1})))};
     case Qt::Key_Home:
-        return To(from, line, 0);
+        return Lead{To(from, line, 0)};
     case Qt::Key_End:
-        return To(from, line, sheet.Lines(line).Count());
+        return Lead{To(from, line, sheet.Lines(line).Count())};
     default:
         return std::nullopt;
     }
@@ -174,12 +230,12 @@ bool Navigate(TCustomZTGrid& grid, int key, Qt::KeyboardModifiers modifiers)
     }
 
     const Moves moves(grid, shift ? model.Anchor() : model.Current());
-    const std::optional<TGridCoord> target = control ? moves.WithControl(key) : moves.Plain(key);
-    if (target && shift)
-        grid.DragSelectionTo(*target);
-    else if (target)
-        grid.GoTo(*target);
-    return target.has_value();
+    const std::optional<Lead> lead = control ? moves.WithControl(key) : moves.Plain(key);
+    if (lead && lead->to && shift)
+        grid.DragSelectionTo(*lead->to);
+    else if (lead && lead->to)
+        grid.GoTo(*lead->to);
+    return lead.has_value();
 }
 
 } // namespace

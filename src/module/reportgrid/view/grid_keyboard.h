@@ -10,7 +10,8 @@ namespace reportgrid {
 
 class TCustomZTGrid;
 
-/// Where an arrow leads: past the cell's block, over what is hidden. Where all beyond is hidden, it stays.
+/// Where an arrow leads: past the cell's block, over what is hidden, and in line with a shown line of the block. Where
+/// all beyond is hidden, it stays.
 TGridCoord ArrowStep(const Sheet& sheet, TGridCoord from, Axis axis, int sign);
 
 /// Moves, selects, scrolls, clears, and opens or closes the editor. Gives whether the key was used.
