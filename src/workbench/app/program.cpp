@@ -7,6 +7,7 @@
 #include "workbench/app/main_window.h"
 #include "workbench/app/options.h"
 #include "workbench/app/signal_ending.h"
+#include "workbench/database/draft_folder.h"
 #include "workbench/host/appearance.h"
 #include "workbench/host/installed_printers.h"
 #include "workbench/host/workbench.h"
@@ -74,8 +75,11 @@ private:
     QString CreatedWhenAbsent(const QString& path) const
     {
         const QFileInfo file(path);
-        if (file.exists())
+        if (file.exists()) {
+            // A first start that was killed while another one made the desk left its draft behind.
+            RemoveAbandonedDrafts(file.absolutePath());
             return path;
+        }
         if (!QDir().mkpath(file.absolutePath()))
             throw Error(Text("Cannot make the folder {}.", file.absolutePath()));
         Database::Create(path, Database::Contents::Demo, [this] { return clock.Now(); });

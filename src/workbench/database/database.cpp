@@ -3,10 +3,10 @@
 #include "platform/base/text.h"
 #include "workbench/database/dialect/interpreter.h"
 #include "workbench/database/dialect/parser.h"
+#include "workbench/database/draft_folder.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 namespace workbench {
 namespace {
@@ -92,11 +92,10 @@ void Database::Create(const QString& path, Contents contents, const Now& now)
 {
     const QDir folder = QFileInfo(path).absoluteDir();
     folder.mkpath(".");
-    const QTemporaryDir workshop(folder.filePath(".derivdesk-XXXXXX"));
-    if (!workshop.isValid())
-        throw DatabaseError(Text("cannot create the database {}: {}", path, workshop.errorString()));
+    RemoveAbandonedDrafts(folder.path());
+    const DraftFolder workshop(folder.path());
 
-    const QString draft = workshop.filePath("new.db");
+    const QString draft = workshop.FilePath("new.db");
     CreateEmpty(draft);
     {
         Database database(draft, now);

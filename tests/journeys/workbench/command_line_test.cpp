@@ -60,6 +60,17 @@ TEST_F(CommandLine, MakesTheDemoDeskAndRunsStatementsOnIt)
     EXPECT_THAT(stranger.errors, Contains("操作员77不存在"));
 }
 
+TEST_F(CommandLine, RemovesTheDraftThatAKilledStartLeftBesideTheDesk)
+{
+    ASSERT_EQ(Run({"--sql", "select 1 from dual"}).code, 0);
+    const QString draft = folder.filePath("derivdesk/.derivdesk-Killed");
+    ASSERT_TRUE(QDir().mkpath(draft));
+    QFile(draft + "/new.db").open(QIODevice::WriteOnly);
+
+    EXPECT_EQ(Run({"--sql", "select 1 from dual"}).code, 0);
+    EXPECT_FALSE(QFileInfo::exists(draft));
+}
+
 TEST_F(CommandLine, ExplainsWhatIsWrongAndMakesNothing)
 {
     const std::tuple<QStringList, int, const char*> cases[] = {

@@ -1,0 +1,183 @@
+#include "workbench/database/draft_folder.h"
+
+#include "platform/base/text.h"
+#include "platform/data/connection.h"
+
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace workbench {
+namespace {
+
+// A draft belongs to whoever holds the lock of the lock file that is in it. A holder removes that file before it gives
+// the lock back, so whoever locks a file that is no longer there owns nothing, and looks again. A folder without a
+// lock file, be it one whose maker died before it made one, or left by a workbench that made none, is claimed by
+// making one. Its maker, should it be alive and only a moment late, finds the file there and makes another folder.
+
+constexpr std::string_view prefix = ".derivdesk-";
+constexpr auto lockName = "lock";
+
+/// As mkdtemp fills in "XXXXXX", and so did the workbench before its drafts had locks.
+bool IsDraftName(std::string_view name)
+{
+    const auto isLetterOrDigit = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    };
+    return name.size() == prefix.size() + 6 && name.starts_with(prefix)
+           && std::ranges::all_of(name.substr(prefix.size()), isLetterOrDigit);
+}
+
+void Close(int& descriptor)
+{
+    if (descriptor >= 0)
+        close(std::exchange(descriptor, -1));
+}
+
+/// False when another holds it, with errno EAGAIN or EACCES, or when the lock cannot be had at all. The lock is the
+/// open file description's: it keeps out another thread of this process too, and no other descriptor's close gives it
+/// back.
+bool Lock(int lock)
+{
+    struct flock whole = {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    return fcntl(lock, F_OFD_SETLK, &whole) == 0;
+}
+
+bool IsTheLockFileOf(int draft, int lock)
+{
+    struct stat held = {};
+    struct stat named = {};
+    return fstat(lock, &held) == 0 && S_ISREG(held.st_mode)
+           && fstatat(draft, lockName, &named, AT_SYMLINK_NOFOLLOW) == 0 && held.st_dev == named.st_dev
+           && held.st_ino == named.st_ino;
+}
+
+/// Empties a draft that the caller owns, and gives it up; the caller removes the folder. The lock file goes last, and
+/// while it is still locked: a start that made the folder a moment ago may then make its own and keep the folder, which
+/// is then no longer empty.
+void Empty(int draft, int& lock)
+{
+    std::vector<std::string> names;
+    if (DIR* entries = fdopendir(openat(draft, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC))) {
+        while (const dirent* entry = readdir(entries))
+            names.emplace_back(entry->d_name);
+        closedir(entries);
+    }
+    for (const std::string& name : names) {
+        // A folder in it is none of ours or SQLite's, and keeps the draft in place.
+        struct stat status = {};
+        if (name != "." && name != ".." && name != lockName
+            && fstatat(draft, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(status.st_mode))
+            unlinkat(draft, name.c_str(), 0);
+    }
+    unlinkat(draft, lockName, 0);
+    Close(lock);
+}
+
+void RemoveIfAbandoned(int parent, const char* name)
+{
+    const int draft = openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (draft < 0)
+        return;
+    // Where several users share the folder, another one's drafts are not this one's to judge.
+    struct stat status = {};
+    if (fstat(draft, &status) == 0 && status.st_uid == geteuid()) {
+        int lock = openat(draft, lockName, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (lock >= 0 && Lock(lock) && IsTheLockFileOf(draft, lock)) {
+            Empty(draft, lock);
+            unlinkat(parent, name, AT_REMOVEDIR);
+        }
+        Close(lock);
+    }
+    close(draft);
+}
+
+} // namespace
+
+DraftFolder::DraftFolder(const QString& folder)
+{
+    const QByteArray pattern = QFile::encodeName(QDir(folder).filePath(QString::fromLatin1(prefix) + "XXXXXX"));
+    // Another start claims a folder only in the moment between its making and its locking, so a few tries are plenty.
+    for (int tries = 0; tries < 8; ++tries) {
+        QByteArray name = pattern;
+        if (!mkdtemp(name.data()))
+            throw DatabaseError(Text("cannot make a folder in {}: {}", folder, qt_error_string()));
+        if (Take(name)) {
+            path = QFile::decodeName(name);
+            return;
+        }
+    }
+    throw DatabaseError(Text("cannot keep a folder in {}: other workbenches remove each one", folder));
+}
+
+bool DraftFolder::Take(const QByteArray& name)
+{
+    auto drop = qScopeGuard([this] {
+        Close(lock);
+        Close(draft);
+    });
+    const auto claimedOrFailed = [&](std::initializer_list<int> claims) {
+        if (std::ranges::find(claims, errno) != claims.end())
+            return false;
+        const QString reason = qt_error_string();
+        if (lock >= 0)
+            unlinkat(draft, lockName, 0);
+        rmdir(name.constData());
+        throw DatabaseError(Text("cannot lock {}: {}", QFile::decodeName(name), reason));
+    };
+    draft = open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (draft < 0)
+        return claimedOrFailed({ENOENT});
+    lock = openat(draft, lockName, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (lock < 0)
+        return claimedOrFailed({EEXIST, ENOENT});
+    if (!Lock(lock))
+        return claimedOrFailed({EAGAIN, EACCES});
+    if (!IsTheLockFileOf(draft, lock))
+        return false;
+    drop.dismiss();
+    return true;
+}
+
+DraftFolder::~DraftFolder()
+{
+    Empty(draft, lock);
+    close(draft);
+    rmdir(QFile::encodeName(path).constData());
+}
+
+QString DraftFolder::FilePath(const QString& name) const
+{
+    return QDir(path).filePath(name);
+}
+
+void RemoveAbandonedDrafts(const QString& folder)
+{
+    DIR* entries = opendir(QFile::encodeName(folder).constData());
+    if (!entries)
+        return;
+    std::vector<std::string> drafts;
+    while (const dirent* entry = readdir(entries)) {
+        if (IsDraftName(entry->d_name) && (entry->d_type == DT_DIR || entry->d_type == DT_UNKNOWN))
+            drafts.emplace_back(entry->d_name);
+    }
+    for (const std::string& name : drafts)
+        RemoveIfAbandoned(dirfd(entries), name.c_str());
+    closedir(entries);
+}
+
+} // namespace workbench

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+namespace workbench {
+
+/// A folder beside a database that is being made, which holds the new file until it is renamed into place. Its maker
+/// locks the folder's lock file for as long as the folder lives, and the kernel gives that lock up when the maker dies,
+/// however it dies: a draft whose lock can be had is abandoned.
+class DraftFolder
+{
+public:
+    /// Makes one in `folder`. Raises DatabaseError.
+    explicit DraftFolder(const QString& folder);
+    /// Removes it, with whatever is left in it.
+    ~DraftFolder();
+    Q_DISABLE_COPY_MOVE(DraftFolder)
+
+    QString FilePath(const QString& name) const;
+
+private:
+    /// Locks a folder just made. False when a start that removes drafts claimed it first; raises DatabaseError, having
+    /// removed it, when it cannot be locked at all.
+    bool Take(const QByteArray& name);
+
+    QString path;
+    int draft = -1;
+    int lock = -1;
+};
+
+/// Removes the drafts in `folder` that no living process is writing. Touches nothing but folders named as drafts are,
+/// that belong to the user, and what lies in them; follows no symbolic link.
+void RemoveAbandonedDrafts(const QString& folder);
+
+} // namespace workbench
