@@ -2,13 +2,12 @@
 // program that such a start runs meanwhile.
 
 #include "platform/base/text.h"
+#include "support/this_test_again.h"
 #include "workbench/database/database.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -45,58 +44,13 @@ QStringList Drafts(const QString& folder)
 }
 
 /// This very test in a further process, in the role given.
-class FurtherProcess
+class FurtherProcess : public ThisTestAgain
 {
 public:
-    FurtherProcess(const QString& role, const QString& folder = {})
+    explicit FurtherProcess(const QString& role, const QString& folder = {})
+        : ThisTestAgain({{roleVariable, role}, {folderVariable, folder}})
     {
-        const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-        auto environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(roleVariable, role);
-        environment.insert(folderVariable, folder);
-        process.setProcessEnvironment(environment);
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(QCoreApplication::applicationFilePath(),
-                      {Text("--gtest_filter={}.{}", test.test_suite_name(), test.name())});
     }
-
-    ~FurtherProcess()
-    {
-        if (process.state() != QProcess::NotRunning)
-            process.kill();
-        process.waitForFinished();
-    }
-    Q_DISABLE_COPY_MOVE(FurtherProcess)
-
-    /// False when it ended first.
-    bool WaitFor(const char* said)
-    {
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                output += process.readAll();
-                return output.contains(said) || process.state() == QProcess::NotRunning;
-            },
-            120'000));
-        return output.contains(said);
-    }
-
-    void Kill()
-    {
-        process.kill();
-        process.waitForFinished();
-    }
-
-    /// All that it has said, once it has ended.
-    QByteArray Finished()
-    {
-        process.waitForFinished();
-        return output + process.readAll();
-    }
-
-    QByteArray output;
-
-private:
-    QProcess process;
 };
 
 /// Says what each of the process's descriptors is open on.

@@ -5,6 +5,7 @@
 #include "support/desk.h"
 #include "support/grid_user.h"
 #include "support/swap_desk.h"
+#include "support/this_test_again.h"
 #include "support/user.h"
 #include "workbench/app/dialog_prompts.h"
 #include "workbench/app/end_without_window.h"
@@ -14,7 +15,6 @@
 
 #include <QCloseEvent>
 #include <QFile>
-#include <QProcess>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -57,53 +57,27 @@ void SayWaiting()
 }
 
 /// This very test, in a further process that shares the desk's database.
-class FurtherWorkbench
+class FurtherWorkbench : public ThisTestAgain
 {
 public:
     /// `ignored` are ignored when it starts, as nohup and a shell's background jobs leave them.
     FurtherWorkbench(Desk& desk, int role, std::initializer_list<int> ignored = {})
-        : logPath(desk.DatabasePath() + ".log")
+        : ThisTestAgain({{sharedDatabase, desk.DatabasePath()}, {roleVariable, QString::number(role)}},
+                        [ignored = std::vector<int>(ignored)] {
+                            for (const int signal : ignored)
+                                std::signal(signal, SIG_IGN);
+                        }),
+          logPath(desk.DatabasePath() + ".log")
     {
-        const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-        auto environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(sharedDatabase, desk.DatabasePath());
-        environment.insert(roleVariable, QString::number(role));
-        process.setProcessEnvironment(environment);
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.setChildProcessModifier([ignored = std::vector<int>(ignored)] {
-            for (const int signal : ignored)
-                std::signal(signal, SIG_IGN);
-        });
-        process.start(QCoreApplication::applicationFilePath(),
-                      {Text("--gtest_filter={}.{}", test.test_suite_name(), test.name())});
     }
-
-    ~FurtherWorkbench()
-    {
-        if (process.state() != QProcess::NotRunning)
-            process.kill();
-        process.waitForFinished();
-    }
-    Q_DISABLE_COPY_MOVE(FurtherWorkbench)
 
     /// False when it ended first.
-    bool WaitForTheDealer()
-    {
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                output += process.readAll();
-                return output.contains(waiting) || process.state() == QProcess::NotRunning;
-            },
-            120'000));
-        return output.contains(waiting);
-    }
-
-    void Send(int signal) { kill(pid_t(process.processId()), signal); }
+    bool WaitForTheDealer() { return WaitFor(waiting); }
 
     /// Until the signals sent have been handled or thrown away, rather than waiting for the process to look.
     void WaitUntilDelivered()
     {
-        QFile status(Text("/proc/{}/status", process.processId()));
+        QFile status(Text("/proc/{}/status", Id()));
         EXPECT_TRUE(QTest::qWaitFor(
             [&] {
                 if (!status.open(QIODevice::ReadOnly))
@@ -115,13 +89,8 @@ public:
             60'000));
     }
 
-    /// Whether it ended of itself with this exit code.
-    bool EndedWell(int code = 0)
-    {
-        EXPECT_TRUE(process.waitForFinished(120'000));
-        output += process.readAll();
-        return process.exitStatus() == QProcess::NormalExit && process.exitCode() == code;
-    }
+    /// Whether it ended of itself with exit code 0.
+    bool EndedWell() { return EndedWith(0); }
 
     /// The texts of its log, without time and level.
     QStringList LogLines() const
@@ -135,11 +104,8 @@ public:
         return lines;
     }
 
-    QByteArray output;
-
 private:
     const QString logPath;
-    QProcess process;
 };
 
 /// What the dealer began on the executed deals before the signal came; each takes the deal's lock.
@@ -389,7 +355,7 @@ TEST(EndedWithoutItsWindow, GivesBackTheLocksThatItHeld)
     ASSERT_EQ(locks(), "0/0");
 
     FurtherWorkbench dealer(desk, 0);
-    EXPECT_TRUE(dealer.EndedWell(1)) << dealer.output.data();
+    EXPECT_TRUE(dealer.EndedWith(1)) << dealer.output.data();
     EXPECT_THAT(dealer.output.data(), Contains("held 1 1"));
     EXPECT_EQ(locks(), "0/0");
     EXPECT_THAT(dealer.LogLines().filter("工作台"),
