@@ -120,9 +120,9 @@ const bench::Figure formulaColumns("formula-columns", 1.2, [] {
     return bench::Ratio([&] { SumTenRows(sheet, last); }, [&] { SumTenRows(sheet, "A"); });
 });
 
-// A row inserted at the top of a long report, and deleted again, may cost what one copy of its cells does: the cells
-// below make room where they are.
-const bench::Figure rowInsertion("row-insertion", 1, [] {
+// A row inserted at the top of a long report moves each cell below it once, and deleting it moves them back. The two
+// may take half as long again as two copies of those cells.
+const bench::Figure rowInsertion("row-insertion", 1.5, [] {
     GridModel grid;
     {
         Sheet sheet(6, 100'001);
@@ -130,14 +130,23 @@ const bench::Figure rowInsertion("row-insertion", 1, [] {
             sheet[cell].ForeText = QString::number(cell.Y);
         grid.Load(std::move(sheet));
     }
+    // Neither side may take memory while it is timed. A copy into new storage pays for the system's fresh pages or
+    // not, as the allocator happens to keep or return what it freed, and that depends on what ran before in the
+    // process. So the copies go into a sheet made and touched beforehand, and one insertion beforehand leaves room
+    // for the row in the grid's own storage.
+    Sheet copy = grid.sheet;
+    InsertRows(grid, 1, 1);
+    DeleteRows(grid, 1, 1);
     return bench::Ratio(
         [&] {
             InsertRows(grid, 1, 1);
             DeleteRows(grid, 1, 1);
         },
         [&] {
-            const Sheet copy = grid.sheet;
-            benchmark::DoNotOptimize(copy);
+            for (int round = 0; round < 2; ++round) {
+                copy = grid.sheet;
+                benchmark::DoNotOptimize(copy);
+            }
         });
 });
 

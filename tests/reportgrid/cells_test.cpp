@@ -242,6 +242,41 @@ TEST_F(Cells, BlocksGrowAndShrinkWithWholeLines)
     }
 }
 
+TEST_F(Cells, WholeLinesCarryTheirCellsAlong)
+{
+    const auto transposed = [](const QString& picture) {
+        const QStringList rows = picture.split(u'/');
+        QStringList columns(rows[0].size());
+        for (const QString& row : rows)
+            for (int col = 0; col < row.size(); ++col)
+                columns[col] += row[col];
+        return columns.join(u'/');
+    };
+    // Bands shorter and longer than the lines after them, and bands at the end.
+    const std::tuple<decltype(&InsertLines), Span, QString> cases[] = {
+        {InsertLines, {1, 4}, "../../../../ab/cd/ef/gh/ij/kl"},
+        {InsertLines, {5, 8}, "ab/cd/ef/gh/../../../../ij/kl"},
+        {InsertLines, {7, 8}, "ab/cd/ef/gh/ij/kl/../.."},
+        {DeleteLines, {1, 2}, "ef/gh/ij/kl"},
+        {DeleteLines, {2, 5}, "ab/kl"},
+        {DeleteLines, {5, 6}, "ab/cd/ef/gh"},
+    };
+    for (Axis axis : bothAxes) {
+        const auto along = [&](const QString& rows) { return axis == Axis::Row ? rows : transposed(rows); };
+        for (const auto& [edit, band, after] : cases) {
+            grid.Load(SheetOf(along("ab/cd/ef/gh/ij/kl")));
+            edit(grid, axis, TGridRect::Of(axis, band, {1, 1}));
+            EXPECT_EQ(PictureOf(sheet), along(after)) << int(axis) << band.first;
+            EXPECT_THAT(BlocksOf(sheet), IsEmpty());
+        }
+        // Lines deleted at the end move nowhere, yet a block through them shrinks.
+        grid.Load(SheetOf(along("../../../../../..")));
+        MergeCells(grid, TGridRect::Of(axis, {4, 6}, {1, 2}), false);
+        DeleteLines(grid, axis, TGridRect::Of(axis, {5, 6}, {1, 1}));
+        EXPECT_THAT(BlocksOf(sheet), ElementsAre(TGridRect::Of(axis, {4, 4}, {1, 2})));
+    }
+}
+
 TEST_F(Cells, ShiftsLoseNoTextAndSplitBlocksOnlyWithConsent)
 {
     grid.Load(SheetOf("abc./d.../e..."));

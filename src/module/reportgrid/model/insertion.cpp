@@ -56,19 +56,13 @@ void Shift(Sheet& sheet, Axis axis, const TGridRect& cells, int by)
     PasteBufferAt(sheet, CopyCellsToBuffer(sheet, cells), cells.Shifted(CoordOf(axis, by, 0)));
 }
 
-/// Turns whole lines in place, as Sheet::RotateLines does, and gives each moved cell its own place again. Only for
-/// lines that Unmerge took apart: a long report moves all its lines below an inserted row, and copying them out and
-/// back cost the time and memory of the report once more.
-void MoveLines(Sheet& sheet, Axis axis, int first, int middle, int end)
+/// Turns whole lines in place, as Sheet::RotateLines does, and takes apart the blocks that had cells among them; gives
+/// those for Remerge. A long report moves all its lines below an inserted row, and copying them out and back cost the
+/// time and memory of the report once more.
+std::vector<TGridRect> MoveLines(Sheet& sheet, Axis axis, int first, int middle, int end)
 {
-    sheet.RotateLines(axis, first, middle, end);
-    MarkUnmerged(sheet, sheet.DataCells().With(axis, {first, end - 1}));
-}
-
-/// Takes apart the blocks from `first` on, so that whole lines can move, and gives them for Remerge.
-std::vector<TGridRect> Unmerge(Sheet& sheet, Axis axis, int first)
-{
-    const std::vector<TGridRect> blocks = BlocksIn(sheet, ToEdge(sheet, axis, sheet.DataCells(), first));
+    const std::vector<TGridRect> blocks = sheet.RotateLines(axis, first, middle, end);
+    // The moved cells are blocks of their own already; the rest of a block lies before `first`.
     for (const TGridRect& block : blocks)
         MarkUnmerged(sheet, block);
     return blocks;
@@ -95,10 +89,9 @@ void InsertLines(GridModel& grid, Axis axis, const TGridRect& rect)
         return;
 
     sheet.SetCount(axis, newCount);
-    const std::vector<TGridRect> blocks = Unmerge(sheet, axis, band.first);
     // The last lines are new, or blank when the columns are at their limit; they become the inserted ones.
     const int end = sheet.Lines(axis).Count();
-    MoveLines(sheet, axis, band.first, std::max(band.first, end - count), end);
+    const std::vector<TGridRect> blocks = MoveLines(sheet, axis, band.first, std::max(band.first, end - count), end);
     ReinitCells(sheet, sheet.DataCells().With(axis, band).Intersected(sheet.DataCells()));
     Remerge(sheet, axis, blocks, [&](Span span) {
         return Span{span.first < band.first ? span.first : span.first + count, span.last + count};
@@ -116,9 +109,8 @@ void DeleteLines(GridModel& grid, Axis axis, const TGridRect& rect)
     RequireWithin(sheet.DataCells(), sheet.DataCells().With(axis, band));
     grid.BeforeReshape();
 
-    const std::vector<TGridRect> blocks = Unmerge(sheet, axis, band.first);
     // The deleted lines go to the end, to be reset and dropped there.
-    MoveLines(sheet, axis, band.first, band.last + 1, sheet.Lines(axis).Count());
+    const std::vector<TGridRect> blocks = MoveLines(sheet, axis, band.first, band.last + 1, sheet.Lines(axis).Count());
     ReinitCells(sheet, LastOf(sheet, axis, sheet.DataCells(), count));
     sheet.SetCount(axis, sheet.Lines(axis).Count() - count);
     Remerge(sheet, axis, blocks, [&](Span span) {

@@ -7,6 +7,47 @@ namespace {
 
 constexpr int maxRowCount = 134'217'725;
 
+/// std::rotate, with each cell moved once where std::rotate swaps it along: the shorter side waits in `waiting` while
+/// the longer one moves over. `placed` sees each cell in its new place, with where it came from, while it is at hand:
+/// a row inserted at the top of a long report moves every cell below it, and another pass over them would cost nearly
+/// what the move does.
+template <class Placed>
+void Rotate(TColCellInfoList& line, int first, int middle, int end, std::vector<TCellInfo>& waiting, Placed placed)
+{
+    const int ahead = middle - first;
+    const int behind = end - middle;
+    if (ahead == 0 || behind == 0) {
+        for (int index = first; index < end; ++index)
+            placed(line[index], index, index);
+        return;
+    }
+    const auto wait = [&](int from, int to) {
+        waiting.clear();
+        std::move(line.begin() + from, line.begin() + to, std::back_inserter(waiting));
+    };
+    const auto move = [&](int from, int to) {
+        line[to] = std::move(line[from]);
+        placed(line[to], from, to);
+    };
+    const auto arrive = [&](int from, int to) {
+        for (int index = 0; index < std::ssize(waiting); ++index) {
+            line[to + index] = std::move(waiting[index]);
+            placed(line[to + index], from + index, to + index);
+        }
+    };
+    if (behind <= ahead) {
+        wait(middle, end);
+        for (int index = middle - 1; index >= first; --index)
+            move(index, index + behind);
+        arrive(middle, first);
+    } else {
+        wait(first, middle);
+        for (int index = middle; index < end; ++index)
+            move(index, index - ahead);
+        arrive(first, end - ahead);
+    }
+}
+
 } // namespace
 
 Sheet::Sheet(int colCount, int rowCount)
@@ -53,24 +94,38 @@ const TCellInfo& Sheet::GetCellInfo(int col, int row) const
     return cells[col][row];
 }
 
-void Sheet::RotateLines(Axis axis, int first, int middle, int end)
+std::vector<TGridRect> Sheet::RotateLines(Axis axis, int first, int middle, int end)
 {
     if (first < 1 || first > middle || middle > end || end > Lines(axis).Count())
         throw EInvalidGridOperation(SIndexOutOfRange);
-    const auto turn = [&](auto& line) { std::rotate(line.begin() + first, line.begin() + middle, line.begin() + end); };
+    const TGridRect lines = DataCells().With(axis, {first, end - 1});
+    std::vector<TGridRect> blocks;
+    const auto place = [&](TCellInfo& cell, TGridCoord from, TGridCoord to) {
+        if (cell.IsMerged() && cell.MergeRect.Intersected(lines).TopLeft() == from)
+            blocks.push_back(cell.MergeRect);
+        cell.MergeRect = TGridRect::Of(to);
+    };
     if (axis == Axis::Row) {
+        std::vector<TCellInfo> waiting;
         for (int col = 1; col < ColCount(); ++col)
-            turn(cells[col]);
-        return;
+            Rotate(cells[col], first, middle, end, waiting, [&](TCellInfo& cell, int from, int to) {
+                place(cell, {col, from}, {col, to});
+            });
+        return blocks;
     }
     // Whole columns turn for the price of their handles; the caption cells above them stay where they were.
     TColCellInfoList captions;
     captions.reserve(end - first);
     for (int col = first; col < end; ++col)
         captions.push_back(std::move(cells[col][0]));
-    turn(cells);
-    for (int col = first; col < end; ++col)
+    std::rotate(cells.begin() + first, cells.begin() + middle, cells.begin() + end);
+    for (int col = first; col < end; ++col) {
         cells[col][0] = std::move(captions[col - first]);
+        const int from = col < first + (end - middle) ? col + (middle - first) : col - (end - middle);
+        for (int row = 1; row < RowCount(); ++row)
+            place(cells[col][row], {from, row}, {col, row});
+    }
+    return blocks;
 }
 
 TCellInfo Sheet::InitCell(TGridCoord place) const

@@ -52,9 +52,10 @@ public:
     TGridRect GetMergeRect(int col, int row) const { return GetCellInfo(col, row).MergeRect; }
     TColor GetCellColor(int col, int row) const { return GetCellInfo(col, row).Color; }
 
-    /// Turns the data cells of lines `first` to `end` - 1 so that line `middle` comes first, as std::rotate does.
-    /// Merge rectangles stay as they were, for the caller to set.
-    void RotateLines(Axis axis, int first, int middle, int end);
+    /// Turns the data cells of lines `first` to `end` - 1 so that line `middle` comes first, as std::rotate does, and
+    /// makes each of those cells a block of its own. Gives the merged blocks that were among them, each once and where
+    /// it was, for the caller to take apart what lies outside the lines and to merge them again.
+    std::vector<TGridRect> RotateLines(Axis axis, int first, int middle, int end);
 
     /// A new cell for that place. Its number flags and font style do not follow the cell defaults.
     TCellInfo InitCell(TGridCoord place) const;
