@@ -41,7 +41,7 @@ private:
 };
 
 /// At the very end of the process, with the log still there: writes the signals that came after the ending went, and
-/// that the end is complete when a signal began it. Until the process exits they are ignored.
+/// then, when any signal was written, that the end is complete. From now to the exit they are ignored.
 void WriteLateSignals(Log& log);
 
 } // namespace workbench
