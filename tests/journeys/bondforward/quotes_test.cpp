@@ -7,6 +7,7 @@
 #include "platform/widgets/timer.h"
 #include "support/desk.h"
 #include "support/grid_user.h"
+#include "support/quotes.h"
 
 #include <QCheckBox>
 
@@ -15,14 +16,6 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr double lot = 10'000; // 张
-
-struct TestQuote
-{
-    int serial = 1;
-    QString status = "4";
-    QList<int> instructions = {0};
-    FieldValues more = {};
-};
 
 class Quotes : public DeskTest
 {
@@ -47,27 +40,7 @@ protected:
         Press(screen, Qt::Key_F5);
     }
 
-    void AddQuote(const TestQuote& quote)
-    {
-        const FieldValues common = {
-            {"l_date", today},
-            {"l_entrust_serial_no", quote.serial},
-            {"l_fund_id", known::Fund},
-            {"l_basecombi_id", known::Combi},
-            {"vc_inter_code", known::Contract},
-            {"c_entrust_direction", "V"},
-            {"en_balance", 30'000'000},
-            {"en_first_net_price", 100.5},
-            {"vc_trader_code", known::Trader},
-            {"vc_quote_id", Text("Q{}", quote.serial)},
-        };
-        const FieldValues own = {{"l_operator_no", known::Dealer},
-                                 {"c_entrust_status", quote.status},
-                                 {"c_op_type", quote.status == "b" ? "5" : "0"}};
-        desk.Insert("tbankentrust", common + own + quote.more);
-        for (const int number : quote.instructions)
-            desk.Insert("tbankconfirm", common + FieldValues{{"l_daily_instruction_no", number}});
-    }
+    void AddQuote(const TestQuote& quote) { ::AddQuote(desk, quote); }
 
     void AddDepth(const char* contract, double offeredLots)
     {

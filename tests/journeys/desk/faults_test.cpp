@@ -1,12 +1,20 @@
-// Each statement and each service call of the main operations fails in turn.
+// Each statement and each service call of the main operations fails in turn; then each write, sync and truncate of
+// the desk's file does.
 
+#include "module/exports.h"
 #include "platform/data/data_set.h"
+#include "platform/host/held_flags.h"
 #include "platform/widgets/timer.h"
 #include "support/confirmation_user.h"
+#include "support/failing_files.h"
+#include "support/order.h"
+#include "support/quotes.h"
 #include "support/swap_desk.h"
 
 #include <QApplication>
 #include <QCheckBox>
+
+#include <sqlite3.h>
 
 using namespace std::chrono_literals;
 
@@ -17,12 +25,13 @@ constexpr int instruction = 7;
 struct Operation
 {
     const char* name;
-    const char* screen;
+    const char* screen; ///< none for an export that the host calls
     std::function<void(Desk&)> arrange;
     std::function<void(QWidget*)> approach; ///< from a freshly loaded list up to the last click
-    std::function<void(QWidget*)> perform;
-    const char* success;
-    const char* effect; ///< counts 1 when it was done, else 0
+    /// Returns what an export answered its host when it failed, which the host shows; else nothing.
+    std::function<QString(Desk&, QWidget*)> perform;
+    const char* success; ///< how the dealer's box of success begins
+    const char* effect;  ///< counts 1 when it was done, else 0
 };
 
 void PrintTo(const Operation& operation, std::ostream* out)
@@ -32,10 +41,24 @@ void PrintTo(const Operation& operation, std::ostream* out)
 
 auto Clicks(const char* name)
 {
-    return [name](QWidget* screen) { Click(screen, name); };
+    return [name](Desk&, QWidget* screen) { return Click(screen, name), QString(); };
+}
+
+auto TogglesLock(int number)
+{
+    return [number](Desk&, QWidget* screen) { return ConfirmationUser{screen}.ToggleLock(number), QString(); };
 }
 
 void Nothing(Desk&) {}
+
+QString Place(Desk& desk, QWidget*)
+{
+    Order order;
+    const int result = desk.Module().Export<decltype(InstrDirect)>("InstrDirect")(
+        order.header, order.rows, order.bonds, order.output, true, nullptr, false, 7, 0, true, nullptr, nullptr, false,
+        nullptr, "1", nullptr);
+    return result == 0 ? QString() : Text("{}: {}", result, order.output.ErrMsg);
+}
 
 void AddBookedDeal(Desk& desk, const char* source)
 {
@@ -59,8 +82,7 @@ void SelectImportedDeal(QWidget* screen)
 }
 
 const Operation operations[] = {
-    {"Lock", "DoCDBTrade", Nothing, [](QWidget*) {},
-     [](QWidget* screen) { ConfirmationUser{screen}.ToggleLock(instruction); }, nullptr,
+    {"Lock", "DoCDBTrade", Nothing, [](QWidget*) {}, TogglesLock(instruction), nullptr,
      "select count(*) from tinstruction where c_lock_flag = '1'"},
     {"Confirm", "DoCDBTrade", Nothing,
      [](QWidget* screen) {
@@ -90,6 +112,23 @@ const Operation operations[] = {
      [](QWidget* screen) { Find<QCheckBox>(screen, "ckbExecuted")->setChecked(true); }, Clicks("BtnRollBack"),
      "收益互换成交回溯成功",
      "select count(*) from tinstruction where l_daily_instruction_no = 12 and c_deal_execute_status = '1'"},
+    {"Place", nullptr, Nothing, [](QWidget*) {}, Place, "下达当日指令成功",
+     "select count(*) from tinstruction where l_daily_instruction_no <> 7"},
+    {"CancelQuote", "DoCDBTrade", [](Desk& desk) { AddQuote(desk, {.instructions = {instruction}}); },
+     [](QWidget* screen) {
+         ChoosePage(screen, "标准债券远期报价");
+         ClickRow(Find<TDBGridEh>(screen, "dbgdBankConfirm"), 0);
+     },
+     Clicks("mniForceDeal"), "强制撤单成功!", "select count(*) from tbankentrust where c_entrust_status <> '4'"},
+    {"LockSwap", "ProfitSwapDeal", [](Desk& desk) { AddProfitSwap(desk, {.number = 12}); }, [](QWidget*) {},
+     TogglesLock(12), nullptr,
+     "select count(*) from tinstruction where l_daily_instruction_no = 12 and c_lock_flag = '1'"},
+    {"UnlockSwap", "ProfitSwapDeal",
+     [](Desk& desk) {
+         AddProfitSwap(desk, {.number = 12, .header = {{"c_lock_flag", "1"}}});
+     },
+     [](QWidget*) {}, TogglesLock(12), nullptr,
+     "select count(*) from tinstruction where l_daily_instruction_no = 12 and nvl(c_lock_flag, '0') = '0'"},
 };
 
 void CompleteDialog(QDialog& dialog)
@@ -102,6 +141,82 @@ void CompleteDialog(QDialog& dialog)
     }
 }
 
+/// Every table's rows, each row as a text, sorted.
+using Tables = std::map<std::string, std::vector<std::string>>;
+
+/// The desk's file as SQLite itself reads it, beside the workbench's connection.
+class FileView
+{
+public:
+    explicit FileView(const QString& path)
+    {
+        if (sqlite3_open_v2(QFile::encodeName(path), &handle, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            ADD_FAILURE() << sqlite3_errmsg(handle);
+    }
+    ~FileView() { sqlite3_close(handle); }
+    Q_DISABLE_COPY_MOVE(FileView)
+
+    std::vector<std::string> Rows(const std::string& sql) const
+    {
+        std::vector<std::string> rows;
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(handle, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+            ADD_FAILURE() << sql << ": " << sqlite3_errmsg(handle);
+            return rows;
+        }
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            std::string row;
+            for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+                row += text ? text : "∅";
+                row += '|';
+            }
+            rows.push_back(std::move(row));
+        }
+        sqlite3_finalize(statement);
+        return rows;
+    }
+
+    Tables All() const
+    {
+        Tables tables;
+        for (const std::string& row : Rows("select name from sqlite_schema where type = 'table'")) {
+            const std::string name = row.substr(0, row.size() - 1);
+            std::vector<std::string>& rows = tables[name] = Rows("select * from \"" + name + "\"");
+            std::ranges::sort(rows);
+        }
+        return tables;
+    }
+
+private:
+    sqlite3* handle = nullptr;
+};
+
+/// The tables in which these differ, for a message.
+std::string Differing(const Tables& one, const Tables& other)
+{
+    std::string names;
+    for (const auto& [name, rows] : one)
+        if (!other.contains(name) || other.at(name) != rows)
+            names += name + " ";
+    return names;
+}
+
+/// A copy of a new desk's file, which is made once: making it takes most of a trial's time.
+QString NewDeskFile(const QTemporaryDir& folder)
+{
+    static const QTemporaryDir madeIn;
+    static const QString made = [] {
+        const QString path = madeIn.filePath("desk.db");
+        const ScriptedClock clock;
+        workbench::Database::Create(path, Desk::Contents::Reference, [&] { return clock.Now(); });
+        return path;
+    }();
+    const QString copy = folder.filePath("desk.db");
+    EXPECT_TRUE(QFile::copy(made, copy));
+    return copy;
+}
+
 /// A desk on which the operation is about to be performed.
 class Trial
 {
@@ -111,11 +226,17 @@ public:
         desk.AddInstruction({.number = instruction, .amount = 1'000'000});
         operation.arrange(desk);
         desk.AgreeToEverything(CompleteDialog);
-        screen = desk.OpenScreen(operation.screen);
-        for (QCheckBox* box : screen->findChildren<QCheckBox*>("chkAutoRefresh"))
-            box->setChecked(true);
+        if (operation.screen) {
+            screen = desk.OpenScreen(operation.screen);
+            for (QCheckBox* box : screen->findChildren<QCheckBox*>("chkAutoRefresh"))
+                box->setChecked(true);
+        }
         Approach();
     }
+
+    // As the workbench's end would; the list is the process's, and the next trial's desk is another.
+    ~Trial() { GiveBackHeldFlags(); }
+    Q_DISABLE_COPY_MOVE(Trial)
 
     /// False when the operation has fewer steps, and so went through.
     bool PerformWithFailureOfStep(int step)
@@ -129,7 +250,7 @@ public:
             return due(request.service) ? std::optional(ServiceReply::Failure(9, "模拟的服务错误")) : std::nullopt;
         };
         const QList<bool> timersBefore = Timers();
-        operation.perform(screen);
+        answer = operation.perform(desk, screen);
         desk.wire->beforeStatement = nullptr;
         desk.wire->scripts.clear();
 
@@ -141,11 +262,97 @@ public:
         return !failed.isEmpty();
     }
 
+    /// Without a fault: how many writes, syncs and truncates the operation makes, and the tables as it leaves them.
+    std::pair<int, Tables> PerformCountingFileCalls()
+    {
+        failing_files::Count();
+        answer = operation.perform(desk, screen);
+        const int calls = failing_files::Stop();
+        EXPECT_THAT(GiveBackHeldFlags(), IsEmpty());
+        EXPECT_TRUE(operation.success == nullptr || ToldSuccess()) << desk.Messages().join('\n').toStdString();
+        return {calls, Rows()};
+    }
+
+    /// With the `nth` of those calls failing, as `whole` would be the tables when it went through.
+    void PerformWithFailingFile(int nth, FileFault fault, const Tables& whole)
+    {
+        const Tables before = Rows();
+        const QList<bool> timersBefore = Timers();
+        failing_files::Fail(nth, fault);
+        answer = operation.perform(desk, screen);
+        failing_files::Stop();
+
+        EXPECT_THAT(FileView(desk.DatabasePath()).Rows("pragma integrity_check"), ElementsAre("ok|"));
+        ExpectScreenGivenBack(timersBefore);
+
+        // A flag that the operation could not give back is still listed, and given back at the end of the process.
+        const Tables left = Rows();
+        const bool dealLocked = HoldsDealLock();
+        const QStringList given = GiveBackHeldFlags();
+        const Tables after = Rows();
+        EXPECT_EQ(!given.isEmpty(), after != left)
+            << "listed at the end of the operation: " << given.join(", ").toStdString();
+        EXPECT_TRUE(!dealLocked || !given.isEmpty()) << "a deal's flag is left set, and listed nowhere";
+        EXPECT_FALSE(HoldsDealLock());
+
+        const bool isWhole = Unlogged(after) == Unlogged(whole);
+        const bool isAbsent = Unlogged(after) == Unlogged(before);
+        EXPECT_TRUE(isWhole || isAbsent) << "half done: unlike what it leaves in "
+                                         << Differing(Unlogged(after), Unlogged(whole))
+                                         << "and unlike what it found in "
+                                         << Differing(Unlogged(after), Unlogged(before));
+        for (const QString& title : Logged(before)) {
+            EXPECT_FALSE(title.endsWith("成功") && !isWhole) << title.toStdString() << ", and it is not done";
+            EXPECT_FALSE(title.endsWith("失败") && isWhole) << title.toStdString() << ", and it is done";
+        }
+        ExpectToldAsItIs(isWhole);
+    }
+
+private:
+    Tables Rows() const { return FileView(desk.DatabasePath()).All(); }
+
+    /// The titles of the operation log's rows that were not there before.
+    QStringList Logged(const Tables& before) const
+    {
+        std::vector<std::string> rows = FileView(desk.DatabasePath()).Rows("select * from toperatelog");
+        std::ranges::sort(rows);
+        std::vector<std::string> added;
+        std::ranges::set_difference(rows, before.at("toperatelog"), std::back_inserter(added));
+        QStringList titles;
+        for (const std::string& row : added)
+            titles << QString::fromStdString(row).section('|', 4, 4);
+        return titles;
+    }
+
+    /// Writing the operation log is not part of the operation: it may fail after the operation went through. Nor is a
+    /// number drawn from a sequence, which as on the server is never given back.
+    static Tables Unlogged(Tables tables)
+    {
+        tables.erase("toperatelog");
+        tables.erase("_sequences");
+        return tables;
+    }
+
+    void ExpectToldAsItIs(bool isWhole)
+    {
+        const QString messages = desk.Messages().join('\n');
+        SCOPED_TRACE(messages.toStdString());
+        const bool toldFailure = ToldFailure();
+        if (operation.success) {
+            EXPECT_EQ(ToldSuccess(), isWhole);
+            EXPECT_TRUE(isWhole || toldFailure);
+        } else {
+            EXPECT_EQ(toldFailure, !isWhole);
+        }
+    }
+
+public:
 private:
     void Approach()
     {
         desk.clock.Advance(5s);
-        Press(screen, Qt::Key_F5);
+        if (screen)
+            Press(screen, Qt::Key_F5);
         desk.clock.Advance(5s);
         operation.approach(screen);
     }
@@ -156,6 +363,8 @@ private:
     QList<bool> Timers() const
     {
         QList<bool> enabled;
+        if (!screen)
+            return enabled;
         for (const TTimer* timer : screen->findChildren<TTimer*>())
             enabled << timer->Enabled();
         return enabled;
@@ -166,32 +375,54 @@ private:
         if (failed.isEmpty())
             EXPECT_TRUE(Done());
         if (operation.success)
-            EXPECT_EQ(desk.Messages().contains(operation.success), Done()) << desk.Messages().join('\n').toStdString();
+            EXPECT_EQ(ToldSuccess(), Done()) << desk.Messages().join('\n').toStdString();
         if (!Done())
-            EXPECT_TRUE(std::ranges::any_of(desk.prompts.shown,
-                                            [](const Prompt& prompt) { return prompt.kind != Prompt::Kind::YesNo; }));
+            EXPECT_TRUE(ToldFailure());
     }
 
     void ExpectEverythingGivenBack(const QList<bool>& timersBefore)
     {
+        ExpectScreenGivenBack(timersBefore);
+        EXPECT_EQ(HoldsDealLock(),
+                  failed.simplified().contains(QRegularExpression("update tbankrealdeal set c_lock_flag ?= ?'0'")));
+    }
+
+    void ExpectScreenGivenBack(const QList<bool>& timersBefore)
+    {
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
         EXPECT_EQ(Timers(), timersBefore);
-        for (const TVxDataSet* list : screen->findChildren<TVxDataSet*>())
-            EXPECT_FALSE(list->ControlsDisabled());
-        EXPECT_EQ(HoldsDealLock(), failed.simplified().contains(QRegularExpression("set c_lock_flag ?= ?'0'")));
+        if (screen)
+            for (const TVxDataSet* list : screen->findChildren<TVxDataSet*>())
+                EXPECT_FALSE(list->ControlsDisabled());
+    }
+
+    /// In a box that is no question, or in an export's answer.
+    bool ToldFailure() const
+    {
+        return !answer.isEmpty() || std::ranges::any_of(desk.prompts.shown, [](const Prompt& prompt) {
+            return prompt.kind != Prompt::Kind::YesNo;
+        });
+    }
+
+    bool ToldSuccess() const
+    {
+        return std::ranges::any_of(desk.Messages(),
+                                   [&](const QString& text) { return text.startsWith(operation.success); });
     }
 
     void ExpectItWorksNextTime()
     {
         Approach();
-        operation.perform(screen);
+        answer = operation.perform(desk, screen);
         EXPECT_TRUE(Done()) << desk.LastMessage().toStdString();
     }
 
     const Operation& operation;
-    Desk desk;
+    QTemporaryDir folder;
+    Desk desk{NewDeskFile(folder), known::Dealer};
     QWidget* screen = nullptr;
     QString failed;
+    QString answer;
 };
 
 class Faults : public testing::TestWithParam<Operation>
@@ -203,7 +434,23 @@ TEST_P(Faults, NoneIsTakenForSuccessOrLeavesTheScreenStuck)
     int step = 0;
     while (Trial(GetParam()).PerformWithFailureOfStep(step))
         ++step;
-    EXPECT_GT(step, 1);
+    EXPECT_GT(step, 0);
+}
+
+// Each write, sync and truncate of the file fails in turn, as a disk that is full until the operation has returned,
+// and as one error of the device.
+TEST_P(Faults, AFailingFileLeavesTheOperationWholeOrAbsentAndToldAsItIs)
+{
+    failing_files::Install();
+    const auto [calls, whole] = Trial(GetParam()).PerformCountingFileCalls();
+    EXPECT_GT(calls, 0);
+    for (const FileFault fault : {FileFault::Full, FileFault::Error}) {
+        for (int nth = 1; nth <= calls; ++nth) {
+            SCOPED_TRACE(Text("{} of {} calls failing, {}", nth, calls, fault == FileFault::Full ? "full" : "error")
+                             .toStdString());
+            Trial(GetParam()).PerformWithFailingFile(nth, fault, whole);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, Faults, testing::ValuesIn(operations), testing::PrintToStringParamName());
