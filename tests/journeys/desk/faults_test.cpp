@@ -262,46 +262,55 @@ public:
         return !failed.isEmpty();
     }
 
-    /// Without a fault: how many writes, syncs and truncates the operation makes, and the tables as it leaves them.
-    std::pair<int, Tables> PerformCountingFileCalls()
+    /// How the operation found the tables, and how it left them without a fault, after so many writes, syncs and
+    /// truncates.
+    struct Clean
     {
+        Tables before;
+        int calls = 0;
+        Tables whole;
+    };
+
+    Clean PerformCountingFileCalls()
+    {
+        Clean clean{.before = Rows()};
         failing_files::Count();
         answer = operation.perform(desk, screen);
-        const int calls = failing_files::Stop();
+        clean.calls = failing_files::Stop();
         EXPECT_THAT(GiveBackHeldFlags(), IsEmpty());
         EXPECT_TRUE(operation.success == nullptr || ToldSuccess()) << desk.Messages().join('\n').toStdString();
-        return {calls, Rows()};
+        clean.whole = Rows();
+        return clean;
     }
 
-    /// With the `nth` of those calls failing, as `whole` would be the tables when it went through.
-    void PerformWithFailingFile(int nth, FileFault fault, const Tables& whole)
+    /// With the `nth` of those calls failing. A trial finds the tables as every other does.
+    void PerformWithFailingFile(int nth, FileFault fault, const Clean& clean)
     {
-        const Tables before = Rows();
         const QList<bool> timersBefore = Timers();
         failing_files::Fail(nth, fault);
         answer = operation.perform(desk, screen);
         failing_files::Stop();
 
-        EXPECT_THAT(FileView(desk.DatabasePath()).Rows("pragma integrity_check"), ElementsAre("ok|"));
+        EXPECT_THAT(File().Rows("pragma integrity_check"), ElementsAre("ok|"));
         ExpectScreenGivenBack(timersBefore);
 
         // A flag that the operation could not give back is still listed, and given back at the end of the process.
         const Tables left = Rows();
         const bool dealLocked = HoldsDealLock();
         const QStringList given = GiveBackHeldFlags();
-        const Tables after = Rows();
-        EXPECT_EQ(!given.isEmpty(), after != left)
-            << "listed at the end of the operation: " << given.join(", ").toStdString();
+        const Tables after = given.isEmpty() ? left : Rows();
+        EXPECT_TRUE(given.isEmpty() || after != left)
+            << "listed at the end of the operation, and given back already: " << given.join(", ").toStdString();
         EXPECT_TRUE(!dealLocked || !given.isEmpty()) << "a deal's flag is left set, and listed nowhere";
         EXPECT_FALSE(HoldsDealLock());
 
-        const bool isWhole = Unlogged(after) == Unlogged(whole);
-        const bool isAbsent = Unlogged(after) == Unlogged(before);
+        const bool isWhole = Unlogged(after) == Unlogged(clean.whole);
+        const bool isAbsent = Unlogged(after) == Unlogged(clean.before);
         EXPECT_TRUE(isWhole || isAbsent) << "half done: unlike what it leaves in "
-                                         << Differing(Unlogged(after), Unlogged(whole))
+                                         << Differing(Unlogged(after), Unlogged(clean.whole))
                                          << "and unlike what it found in "
-                                         << Differing(Unlogged(after), Unlogged(before));
-        for (const QString& title : Logged(before)) {
+                                         << Differing(Unlogged(after), Unlogged(clean.before));
+        for (const QString& title : Logged(clean.before, after)) {
             EXPECT_FALSE(title.endsWith("成功") && !isWhole) << title.toStdString() << ", and it is not done";
             EXPECT_FALSE(title.endsWith("失败") && isWhole) << title.toStdString() << ", and it is done";
         }
@@ -309,15 +318,20 @@ public:
     }
 
 private:
-    Tables Rows() const { return FileView(desk.DatabasePath()).All(); }
+    FileView& File()
+    {
+        if (!file)
+            file.emplace(desk.DatabasePath());
+        return *file;
+    }
+
+    Tables Rows() { return File().All(); }
 
     /// The titles of the operation log's rows that were not there before.
-    QStringList Logged(const Tables& before) const
+    static QStringList Logged(const Tables& before, const Tables& after)
     {
-        std::vector<std::string> rows = FileView(desk.DatabasePath()).Rows("select * from toperatelog");
-        std::ranges::sort(rows);
         std::vector<std::string> added;
-        std::ranges::set_difference(rows, before.at("toperatelog"), std::back_inserter(added));
+        std::ranges::set_difference(after.at("toperatelog"), before.at("toperatelog"), std::back_inserter(added));
         QStringList titles;
         for (const std::string& row : added)
             titles << QString::fromStdString(row).section('|', 4, 4);
@@ -423,6 +437,7 @@ private:
     QWidget* screen = nullptr;
     QString failed;
     QString answer;
+    std::optional<FileView> file; ///< the desk's file as SQLite itself reads it
 };
 
 class Faults : public testing::TestWithParam<Operation>
@@ -442,13 +457,14 @@ TEST_P(Faults, NoneIsTakenForSuccessOrLeavesTheScreenStuck)
 TEST_P(Faults, AFailingFileLeavesTheOperationWholeOrAbsentAndToldAsItIs)
 {
     failing_files::Install();
-    const auto [calls, whole] = Trial(GetParam()).PerformCountingFileCalls();
+    const Trial::Clean clean = Trial(GetParam()).PerformCountingFileCalls();
+    const int calls = clean.calls;
     EXPECT_GT(calls, 0);
     for (const FileFault fault : {FileFault::Full, FileFault::Error}) {
         for (int nth = 1; nth <= calls; ++nth) {
             SCOPED_TRACE(Text("{} of {} calls failing, {}", nth, calls, fault == FileFault::Full ? "full" : "error")
                              .toStdString());
-            Trial(GetParam()).PerformWithFailingFile(nth, fault, whole);
+            Trial(GetParam()).PerformWithFailingFile(nth, fault, clean);
         }
     }
 }
