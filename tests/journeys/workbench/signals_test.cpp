@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QScopeGuard>
 #include <QTest>
+#include <gtest/gtest-spi.h>
 
 #include <csignal>
 #include <functional>
@@ -363,3 +364,18 @@ TEST(EndedWithoutItsWindow, GivesBackTheLocksThatItHeld)
 }
 
 } // namespace
+
+TEST(ThisTestAgain, SignalsNothingOnceTheFurtherProcessHasGone)
+{
+    if (qEnvironmentVariableIsSet(roleVariable))
+        return;
+
+    // A stray kill(0, …) reaches the whole process group, ctest among it: SIGURG does nothing there by default.
+    const std::function<void(ThisTestAgain&)> ends[] = {[](ThisTestAgain& again) { again.Finished(); },
+                                                        [](ThisTestAgain& again) { again.Kill(); }};
+    for (const auto& end : ends) {
+        ThisTestAgain again({{roleVariable, "0"}});
+        end(again);
+        EXPECT_NONFATAL_FAILURE(again.Send(SIGURG), "no further process");
+    }
+}
