@@ -16,8 +16,11 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace workbench {
@@ -33,6 +36,26 @@ void Print(std::FILE* stream, const QString& text)
 void Complain(const QString& text)
 {
     Print(stderr, "derivdesk: " + text + "\n");
+}
+
+/// An answer that was not written whole is no success.
+[[noreturn]] void Unanswered()
+{
+    const int reason = errno;
+    throw Error(Text("Cannot write to standard output: {}", std::strerror(reason)));
+}
+
+void Answer(const QString& text)
+{
+    if (std::fputs(text.toLocal8Bit().constData(), stdout) < 0)
+        Unanswered();
+}
+
+/// Writes what is still in standard output's buffer.
+void AnswerEnds()
+{
+    if (std::fflush(stdout) != 0)
+        Unanswered();
 }
 
 class SystemClock : public Clock
@@ -104,7 +127,7 @@ void PrintRows(const Rows& rows)
         QStringList cells;
         for (int column = 0; column < rows.ColumnCount(); ++column)
             cells << rows.At(row, column).AsString();
-        Print(stdout, cells.join(u'\t') + "\n");
+        Answer(cells.join(u'\t') + "\n");
     }
 }
 
@@ -118,6 +141,7 @@ int RunSql(const Options& options, int argc, char** argv)
         PrintRows(db.Select(*options.sql));
     else
         Print(stderr, Text("Rows affected: {}\n", db.Execute(*options.sql)));
+    AnswerEnds();
     return EXIT_SUCCESS;
 }
 
@@ -165,6 +189,10 @@ int RunWindow(const Options& options, int argc, char** argv)
 
 int RunProgram(int argc, char** argv)
 {
+    // A write to a closed pipe (a terminal that went, a `| tee` that ended, Qt's warning that the display broke)
+    // fails rather than ends the process, which then ends as it would have without the pipe: it gives back its locks.
+    std::signal(SIGPIPE, SIG_IGN);
+
     QStringList arguments;
     for (int index = 0; index < argc; ++index)
         arguments << QString::fromLocal8Bit(argv[index]);
@@ -176,12 +204,12 @@ int RunProgram(int argc, char** argv)
         Complain(ErrorText(error) + "\nSee derivdesk --help.");
         return usageError;
     }
-    if (options.help) {
-        Print(stdout, Usage());
-        return EXIT_SUCCESS;
-    }
-
     try {
+        if (options.help) {
+            Answer(Usage());
+            AnswerEnds();
+            return EXIT_SUCCESS;
+        }
         // Qt gets the program's name only: it would take some values for options of its own.
         return options.sql ? RunSql(options, 1, argv) : RunWindow(options, 1, argv);
     } catch (const std::exception& error) {

@@ -3,6 +3,9 @@
 
 #include <QProcess>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 QByteArray ContentsOf(const QString& path)
@@ -22,7 +25,10 @@ protected:
         QString errors;
     };
 
-    Outcome Run(const QStringList& arguments) const
+    /// Where its standard output goes.
+    enum class Output { Read, FullDevice, PipeWithoutReader };
+
+    Outcome Run(const QStringList& arguments, Output output = Output::Read) const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"})
@@ -31,6 +37,13 @@ protected:
 
         QProcess process;
         process.setProcessEnvironment(environment);
+        process.setChildProcessModifier([output] {
+            int ends[2] = {-1, -1};
+            if (output == Output::FullDevice)
+                dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO);
+            else if (output == Output::PipeWithoutReader && pipe(ends) == 0 && close(ends[0]) == 0)
+                dup2(ends[1], STDOUT_FILENO);
+        });
         process.start(QCoreApplication::applicationDirPath() + "/derivdesk", arguments);
         EXPECT_TRUE(process.waitForFinished(120'000));
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
@@ -58,6 +71,21 @@ TEST_F(CommandLine, MakesTheDemoDeskAndRunsStatementsOnIt)
     const Outcome stranger = Run({"--operator", "77", "--sql", "select 1 from dual"});
     EXPECT_EQ(stranger.code, 1);
     EXPECT_THAT(stranger.errors, Contains("操作员77不存在"));
+}
+
+TEST_F(CommandLine, FailsWhenItsAnswerCannotBeWritten)
+{
+    ASSERT_EQ(Run({"--sql", "select 1 from dual"}).code, 0);
+    const std::tuple<QStringList, Output, const char*> cases[] = {
+        {{"--sql", "select vc_value from tsysparameter"}, Output::FullDevice, "No space left on device"},
+        {{"--sql", "select vc_value from tsysparameter"}, Output::PipeWithoutReader, "Broken pipe"},
+        {{"--help"}, Output::FullDevice, "No space left on device"},
+    };
+    for (const auto& [arguments, output, reason] : cases) {
+        const Outcome outcome = Run(arguments, output);
+        EXPECT_EQ(outcome.code, 1) << arguments.join(' ').toStdString() << " " << reason;
+        EXPECT_THAT(outcome.errors, Contains(Text("Cannot write to standard output: {}", reason)));
+    }
 }
 
 TEST_F(CommandLine, RemovesTheDraftThatAKilledStartLeftBesideTheDesk)

@@ -22,6 +22,7 @@
 #include <csignal>
 #include <functional>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -50,6 +51,18 @@ private:
     workbench::FileLog log;
     Desk& desk;
 };
+
+/// The texts of a workbench's log, without time and level.
+QStringList LogLinesOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts))
+        lines << line.section("] ", 1);
+    return lines;
+}
 
 void SayWaiting()
 {
@@ -94,16 +107,7 @@ public:
     bool EndedWell() { return EndedWith(0); }
 
     /// The texts of its log, without time and level.
-    QStringList LogLines() const
-    {
-        QFile file(logPath);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QStringList lines;
-        for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts))
-            lines << line.section("] ", 1);
-        return lines;
-    }
+    QStringList LogLines() const { return LogLinesOf(logPath); }
 
 private:
     const QString logPath;
@@ -363,8 +367,6 @@ TEST(EndedWithoutItsWindow, GivesBackTheLocksThatItHeld)
                 ElementsAre("工作台未关闭窗口就结束了，交还了锁定：指令[9]、标准债券远期成交[M1]"));
 }
 
-} // namespace
-
 TEST(ThisTestAgain, SignalsNothingOnceTheFurtherProcessHasGone)
 {
     if (qEnvironmentVariableIsSet(roleVariable))
@@ -379,3 +381,39 @@ TEST(ThisTestAgain, SignalsNothingOnceTheFurtherProcessHasGone)
         EXPECT_NONFATAL_FAILURE(again.Send(SIGURG), "no further process");
     }
 }
+
+/// Whether the process has a handler of its own for the signal.
+bool Catches(qint64 process, int signal)
+{
+    QFile status(Text("/proc/{}/status", process));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    const QRegularExpressionMatch caught =
+        QRegularExpression(R"(SigCgt:\s*([0-9a-f]+))").match(QString::fromLatin1(status.readAll()));
+    return caught.hasMatch() && (caught.captured(1).toULongLong(nullptr, 16) >> (signal - 1) & 1) != 0;
+}
+
+/// Started from a terminal that has since closed, or through a `| tee` that ended: the platform's warnings go nowhere.
+TEST(EndedBySignal, EndsAsUsualWhenItsOutputHasNoReader)
+{
+    Desk desk;
+    QProcess workbench;
+    workbench.setChildProcessModifier([] {
+        int ends[2] = {-1, -1};
+        if (pipe(ends) == 0 && close(ends[0]) == 0) {
+            dup2(ends[1], STDOUT_FILENO);
+            dup2(ends[1], STDERR_FILENO);
+        }
+    });
+    // The test's offscreen platform warns on standard error as the window shows.
+    workbench.start(QCoreApplication::applicationDirPath() + "/derivdesk", {"--db", desk.DatabasePath()});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return workbench.state() == QProcess::NotRunning || Catches(workbench.processId(), SIGTERM); }, 120'000));
+    SendSignal(workbench, SIGTERM);
+    EXPECT_TRUE(workbench.waitForFinished(120'000));
+    EXPECT_EQ(workbench.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(workbench.exitCode(), 0);
+    EXPECT_THAT(LogLinesOf(desk.DatabasePath() + ".log"), ElementsAre("收到信号15，关闭工作台", "工作台已关闭"));
+}
+
+} // namespace
