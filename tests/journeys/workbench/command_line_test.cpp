@@ -3,7 +3,9 @@
 
 #include <QProcess>
 
+#include <csignal>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -147,6 +149,90 @@ TEST(FileLog, AppendsAndSetsAFullFileAside)
     EXPECT_EQ(ContentsOf(path + ".old"), "2026-03-11 10:00:00.000 [5] 一\n2026-03-11 10:00:00.000 [5] 二\n");
     EXPECT_EQ(ContentsOf(path), "2026-03-11 10:00:00.000 [5] 三\n");
     EXPECT_FALSE(QFile::permissions(path) & QFile::ReadOther);
+}
+
+/// No file grows past this many bytes meanwhile, as though the disk were full: a write is cut at the limit, and the
+/// next one fails. Only the process is affected.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes) : usualSignal(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit limited = {bytes, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, usualSignal);
+    }
+    Q_DISABLE_COPY_MOVE(FileSizeLimit)
+
+private:
+    rlimit usual = {};
+    void (*usualSignal)(int);
+};
+
+/// What the process writes on standard error meanwhile. Into a pipe, which no file size limit cuts.
+class StandardErrorCaught
+{
+public:
+    StandardErrorCaught() : usual(dup(STDERR_FILENO))
+    {
+        pipe2(ends, O_NONBLOCK);
+        dup2(ends[1], STDERR_FILENO);
+    }
+    ~StandardErrorCaught() { Said(); }
+    Q_DISABLE_COPY_MOVE(StandardErrorCaught)
+
+    QString Said()
+    {
+        if (usual >= 0) {
+            dup2(usual, STDERR_FILENO);
+            close(std::exchange(usual, -1));
+            close(ends[1]);
+            char piece[4096];
+            for (ssize_t size = 0; (size = read(ends[0], piece, sizeof piece)) > 0;)
+                said.append(piece, size);
+            close(ends[0]);
+        }
+        return QString::fromLocal8Bit(said);
+    }
+
+private:
+    int usual;
+    int ends[2] = {-1, -1};
+    QByteArray said;
+};
+
+TEST(FileLog, LeavesNoPieceOfALineThatDidNotFitAndSaysSoOnce)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("desk.log");
+    const ScriptedClock clock;
+    workbench::FileLog log(path, clock);
+    const auto lines = [&] { return QString::fromUtf8(ContentsOf(path)).split(u'\n', Qt::SkipEmptyParts); };
+    StandardErrorCaught errors;
+
+    log.Write(5, "一");
+    {
+        const FileSizeLimit full(ContentsOf(path).size() + 10);
+        log.Write(5, QString(200, u'长'));
+        log.Write(5, "长");
+    }
+    EXPECT_THAT(lines(), ElementsAre("2026-03-11 10:00:00.000 [5] 一"));
+    log.Write(5, "二");
+    {
+        const FileSizeLimit full(0);
+        log.Write(5, "三");
+    }
+    log.Write(5, "四");
+
+    const QStringList said = errors.Said().split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_THAT(said, ElementsAre(Contains(path), Contains(path))) << said.join(u'\n').toStdString();
+    EXPECT_THAT(said.value(0), Contains("File too large"));
+    EXPECT_THAT(lines(), ElementsAre(Contains("] 一"), Contains("] 二"), Contains("] 四")));
 }
 
 } // namespace
