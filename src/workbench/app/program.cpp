@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace workbench {
 namespace {
@@ -81,20 +82,30 @@ struct Surroundings
 class LiveHost
 {
 public:
-    LiveHost(const Options& options, Surroundings& surroundings)
-        : clock(surroundings.clock), bench({.executablePath = QCoreApplication::applicationFilePath(),
-                                            .libraryFolder = DefaultLibraryFolder(),
-                                            .clock = &surroundings.clock,
-                                            .log = &surroundings.log,
-                                            .printers = &printers,
-                                            .prompts = &prompts},
-                                           CreatedWhenAbsent(options.databasePath), options.operatorNo)
-    {
+    /// Raises when the desk cannot be opened, or made, with an error that names it.
+    LiveHost(const Options& options, Clock& clock, Log& log)
+    try : clock(clock), bench({.executablePath = QCoreApplication::applicationFilePath(),
+                               .libraryFolder = DefaultLibraryFolder(),
+                               .clock = &clock,
+                               .log = &log,
+                               .printers = &printers,
+                               .prompts = &prompts},
+                              CreatedWhenAbsent(options.databasePath), options.operatorNo) {
+    } catch (const DatabaseError& error) {
+        throw Error(NamingTheDesk(options.databasePath, "Cannot open the desk {}: {}", error));
     }
 
     Workbench& Bench() { return bench; }
 
 private:
+    /// The error's text, or this one around it where it does not name the desk already.
+    static QString NamingTheDesk(const QString& path, const char* text, const std::exception& error)
+    {
+        const QString absolute = QFileInfo(path).absoluteFilePath();
+        const QString reason = ErrorText(error);
+        return reason.contains(path) || reason.contains(absolute) ? reason : Text(text, absolute, reason);
+    }
+
     QString CreatedWhenAbsent(const QString& path) const
     {
         const QFileInfo file(path);
@@ -103,9 +114,14 @@ private:
             RemoveAbandonedDrafts(file.absolutePath());
             return path;
         }
-        if (!QDir().mkpath(file.absolutePath()))
-            throw Error(Text("Cannot make the folder {}.", file.absolutePath()));
-        Database::Create(path, Database::Contents::Demo, [this] { return clock.Now(); });
+        try {
+            if (!QDir().mkpath(file.absolutePath()))
+                throw Error(Text("Cannot make the folder {}.", file.absolutePath()));
+            Database::Create(path, Database::Contents::Demo, [this] { return clock.Now(); });
+        } catch (const std::exception& error) {
+            // A plain error: the desk was not there to be opened.
+            throw Error(Text("No desk was made at {}: {}", file.absoluteFilePath(), ErrorText(error)));
+        }
         return path;
     }
 
@@ -135,7 +151,7 @@ int RunSql(const Options& options, int argc, char** argv)
 {
     const QCoreApplication application(argc, argv);
     Surroundings surroundings(options);
-    LiveHost host(options, surroundings);
+    LiveHost host(options, surroundings.clock, surroundings.log);
     Database& db = host.Bench().Db();
     if (IsQuery(*options.sql))
         PrintRows(db.Select(*options.sql));
@@ -168,24 +184,38 @@ int RunWindow(const Options& options, int argc, char** argv)
         const QApplication application(argc, argv);
         qInstallMessageHandler(usualHandler);
         SetUpAppearance();
-
-        LiveHost host(options, surroundings);
-        auto window = std::make_unique<MainWindow>(host.Bench());
-        const EndWithoutWindow lastResort(*window);
-        const SignalEnding ending(*window);
-        window->showMaximized();
-        for (const QString& screen : options.screensToOpen)
-            Guarded([&] { window->OpenScreen(screen); });
-        exitCode = QApplication::exec();
-        // The screens are deleted and the library unloads with the window, while a further signal only makes a log
-        // line, up to the exit.
-        window.reset();
+        exitCode = RunWorkbench(options, surroundings.clock, surroundings.log);
     }
     WriteLateSignals(surroundings.log);
     return exitCode;
 }
 
 } // namespace
+
+int RunWorkbench(const Options& options, Clock& clock, Log& log)
+{
+    std::optional<LiveHost> host;
+    std::unique_ptr<MainWindow> window;
+    try {
+        host.emplace(options, clock, log);
+        window = std::make_unique<MainWindow>(host->Bench());
+    } catch (const std::exception& error) {
+        // Started from a desktop menu, it has nobody to read its standard error.
+        Complain(ErrorText(error));
+        DialogPrompts().Show({.kind = Prompt::Kind::Stop, .text = ErrorText(error)});
+        return EXIT_FAILURE;
+    }
+    const EndWithoutWindow lastResort(*window);
+    const SignalEnding ending(*window);
+    window->showMaximized();
+    for (const QString& screen : options.screensToOpen)
+        Guarded([&] { window->OpenScreen(screen); });
+    const int exitCode = QApplication::exec();
+    // The screens are deleted and the library unloads with the window, while a further signal only makes a log line,
+    // up to the exit.
+    window.reset();
+    return exitCode;
+}
 
 int RunProgram(int argc, char** argv)
 {
