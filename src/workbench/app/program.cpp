@@ -92,18 +92,19 @@ public:
                                .prompts = &prompts},
                               CreatedWhenAbsent(options.databasePath), options.operatorNo) {
     } catch (const DatabaseError& error) {
-        throw Error(NamingTheDesk(options.databasePath, "Cannot open the desk {}: {}", error));
+        throw Error(NamingTheDesk(options.databasePath, ErrorText(error)));
     }
 
     Workbench& Bench() { return bench; }
 
 private:
-    /// The error's text, or this one around it where it does not name the desk already.
-    static QString NamingTheDesk(const QString& path, const char* text, const std::exception& error)
+    /// SQLite's own reasons name no file.
+    static QString NamingTheDesk(const QString& path, const QString& reason)
     {
         const QString absolute = QFileInfo(path).absoluteFilePath();
-        const QString reason = ErrorText(error);
-        return reason.contains(path) || reason.contains(absolute) ? reason : Text(text, absolute, reason);
+        return reason.contains(path) || reason.contains(absolute)
+                   ? reason
+                   : Text("Cannot open the desk {}: {}", absolute, reason);
     }
 
     QString CreatedWhenAbsent(const QString& path) const
@@ -119,7 +120,7 @@ private:
                 throw Error(Text("Cannot make the folder {}.", file.absolutePath()));
             Database::Create(path, Database::Contents::Demo, [this] { return clock.Now(); });
         } catch (const std::exception& error) {
-            // A plain error: the desk was not there to be opened.
+            // Not a DatabaseError, which the constructor would take for a desk that would not open.
             throw Error(Text("No desk was made at {}: {}", file.absoluteFilePath(), ErrorText(error)));
         }
         return path;
