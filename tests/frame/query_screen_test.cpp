@@ -350,6 +350,22 @@ TEST_F(QueryScreen, ExportsEachGroupIntoTheInstallationsFolder)
                 ElementsAre("9|样例.txt导出|1001导出了样例.txt,查询条件:,导出时间:2026-03-11 10:00:03,数据量:3"));
 }
 
+TEST_F(QueryScreen, AnExportThatCannotBeLoggedIsKeptAndSaysSo)
+{
+    desk.SetParameter(40705, "-1");
+    const QString folder = desk.Path("导出文件/20260311/");
+    Query("edtUpTo", "3");
+    View().ShowExportDlg = false;
+    desk.prompts.files = {folder + "a.txt"};
+    desk.FailInserts("toperatelog", "database or disk is full");
+    Choose("btnExport");
+    EXPECT_THAT(QDir(folder).entryList(QDir::Files), ElementsAre("a.txt"));
+    ASSERT_FALSE(desk.prompts.shown.isEmpty());
+    EXPECT_EQ(desk.prompts.shown.last().kind, Prompt::Kind::Warning);
+    EXPECT_THAT(desk.LastMessage(), Contains("写入操作日志失败：database or disk is full"));
+    EXPECT_THAT(desk.log.Lines(), HasLine("写入操作日志失败：database or disk is full"));
+}
+
 // The host may delete the screen outright under a dialog, or while the progress of an export lets it run: the output
 // stops there, leaves no file, and nothing of the screen is touched after it.
 TEST_F(QueryScreen, OutputStopsWithTheScreenDeletedUnderIt)

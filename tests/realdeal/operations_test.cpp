@@ -302,5 +302,151 @@ TEST_F(Operations, AutoMatchFillsAnOptionInstructionNoFurtherThanItsNotional)
     EXPECT_EQ(Options()[0].String("c_deal_status"), "0");
 }
 
+/// What the server did to the deals, and what a dealer is told of it, when the operation log cannot be written.
+struct Unlogged
+{
+    const char* name;
+    QString status = "2"; ///< of deals D1 and D2, which are matched to instruction 7 unless it is "1"
+    int deals = 1;
+    std::function<void(Desk&)> arrange; ///< before the log fills
+    std::function<int(DealOperation&)> run;
+    QStringList told; ///< of one deal, in boxes; of two, in lines. "…" stands for the failure of the log
+    int counted = 1;
+    QStringList after; ///< the deals' status
+};
+
+void PrintTo(const Unlogged& unlogged, std::ostream* out)
+{
+    *out << unlogged.name;
+}
+
+const QString logFull = "database or disk is full";
+
+const ServiceReply refusal = ServiceReply::Failure(5, "额度不足");
+const QString refused = refusal.text;
+
+void BookFirst(Desk& desk)
+{
+    DealOperation(BondForward(), desk.Select(BondForwardDealsSql({}))).DoDealProcess();
+}
+
+auto Refuse(const QString& service)
+{
+    return [service](Desk& desk) { desk.ReplyOnce(service, refusal); };
+}
+
+auto BookFirstAndRefuse(const QString& service)
+{
+    return [service](Desk& desk) {
+        BookFirst(desk);
+        desk.ReplyOnce(service, refusal);
+    };
+}
+
+auto FailStatements(const QString& part)
+{
+    return [part](Desk& desk) { desk.FailStatements(part); };
+}
+
+auto MatchToSeven(bool bookAtOnce)
+{
+    return [bookAtOnce](DealOperation& operation) {
+        const MatchChoice choice{{7, 1, known::Fund, known::Combi}, "2", 1000, 90'000, "V", "1"};
+        return operation.DoManualMatch([&](auto&&...) { return choice; }, bookAtOnce);
+    };
+}
+
+const QString question = "对编号为[D1]的成交记录进行成交处理吗？";
+
+const Unlogged unlogged[] = {
+    {.name = "Book", .run = &DealOperation::DoDealProcess, .told = {question, "成交处理成功!", "…"}, .after = {"3"}},
+    {.name = "BookRefused",
+     .arrange = Refuse("svc_cdb_deal"),
+     .run = &DealOperation::DoDealProcess,
+     .told = {question, "成交回报处理失败：" + refused, "…"},
+     .counted = 0,
+     .after = {"2"}},
+    {.name = "BookTwo",
+     .deals = 2,
+     .arrange = Refuse("svc_cdb_deal"),
+     .run = &DealOperation::DoDealProcess,
+     .told = {"成交回报处理失败：" + refused + "；…", "成交处理成功!；…"},
+     .after = {"2", "3"}},
+    {.name = "RollBack",
+     .arrange = BookFirst,
+     .run = &DealOperation::DealBack,
+     .told = {"成交回溯处理成功！", "…"},
+     .after = {"2"}},
+    {.name = "RollBackRefused",
+     .arrange = BookFirstAndRefuse("svc_cdb_dealRB"),
+     .run = &DealOperation::DealBack,
+     .told = {"成交回溯处理失败：" + refused, "…"},
+     .counted = 0,
+     .after = {"3"}},
+    {.name = "RollBackTwo",
+     .deals = 2,
+     .arrange = BookFirstAndRefuse("svc_cdb_dealRB"),
+     .run = &DealOperation::DealBack,
+     .told = {"失败：成交回溯处理失败：" + refused + "；…", "成功；…"},
+     .after = {"3", "2"}},
+    {.name = "Unmatch", .run = &DealOperation::DoMatchBack, .told = {"匹配回溯处理成功！", "…"}, .after = {"1"}},
+    {.name = "UnmatchFailed",
+     .arrange = FailStatements("c_status = '1'"),
+     .run = &DealOperation::DoMatchBack,
+     .told = {"匹配回溯处理失败！", "…"},
+     .counted = 0,
+     .after = {"2"}},
+    {.name = "Match", .status = "1", .run = MatchToSeven(false), .told = {"匹配成功！", "…"}, .after = {"2"}},
+    {.name = "MatchFailed",
+     .status = "1",
+     .arrange = FailStatements("c_status = '2'"),
+     .run = MatchToSeven(false),
+     .told = {"匹配操作失败：模拟的数据库错误", "…"},
+     .counted = 0,
+     .after = {"1"}},
+    {.name = "MatchAndBook",
+     .status = "1",
+     .run = MatchToSeven(true),
+     .told = {"…", "成交处理成功!", "…"},
+     .after = {"3"}},
+};
+
+class FullLog : public Operations, public testing::WithParamInterface<Unlogged>
+{
+};
+
+TEST_P(FullLog, TellsAndCountsWhatTheServerDidAndThatItWasNotLogged)
+{
+    const Unlogged& operation = GetParam();
+    desk.AgreeToEverything();
+    for (int serialNo = 1; serialNo <= operation.deals; ++serialNo)
+        AddBond(serialNo, operation.status, operation.status == "1" ? FieldValues{} : MatchedTo(7));
+    if (operation.arrange)
+        operation.arrange(desk);
+    desk.prompts.shown.clear();
+    desk.FailInserts("toperatelog", logFull);
+
+    QStringList told;
+    {
+        DealOperation deals(BondForward(), Bonds());
+        ASSERT_TRUE(deals.Locked());
+        EXPECT_EQ(operation.run(deals), operation.counted);
+        told = desk.Messages();
+        for (const QString& line : deals.Lines())
+            told << line.section(u'|', 4);
+    }
+    // The statement follows the reason.
+    const QString failure = "写入操作日志失败：" + logFull;
+    told.replaceInStrings(QRegularExpression(failure + ".*"), "…");
+    EXPECT_EQ(told.join('\n').toStdString(), operation.told.join('\n').toStdString());
+    EXPECT_THAT(Values("select c_status from tbankrealdeal order by l_serial_no"),
+                testing::ElementsAreArray(operation.after));
+    EXPECT_THAT(BondFlags(), testing::Each(QString("0")));
+    EXPECT_THAT(desk.log.Lines(),
+                testing::Contains(testing::AllOf(Contains(failure), Contains("\r\n标准债券远期下行接口"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(, FullLog, testing::ValuesIn(unlogged), testing::PrintToStringParamName());
+
 } // namespace
 } // namespace realdeal

@@ -2,6 +2,7 @@
 
 #include "platform/host/library.h"
 #include "support/user.h"
+#include "workbench/database/dialect/sqlite.h"
 
 #include <QDir>
 
@@ -177,6 +178,14 @@ void Desk::FailStatements(const QString& part)
         if (!part.isEmpty() && sql.contains(part, Qt::CaseInsensitive))
             throw DatabaseError("模拟的数据库错误");
     };
+}
+
+void Desk::FailInserts(const QString& table, const QString& message)
+{
+    using workbench::dialect::QuotedName;
+    workbench::dialect::Sqlite(databasePath)
+        .Run(Sql("create trigger {} before insert on {} begin select raise(abort, {}); end",
+                 RawSql{QuotedName("fail_inserts_" + table)}, RawSql{QuotedName(table)}, message));
 }
 
 QList<TvxMsg> Desk::SentNotices()

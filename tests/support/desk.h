@@ -78,6 +78,10 @@ public:
     /// From now on each statement that contains this, in any case, fails with "模拟的数据库错误"; empty ends that.
     void FailStatements(const QString& part);
 
+    /// From now on each insert into the table fails in SQLite itself with this message, whoever writes it: the module,
+    /// a service or the host.
+    void FailInserts(const QString& table, const QString& message);
+
     // Notices.
     QList<TvxMsg> SentNotices();
 

@@ -9,6 +9,18 @@
 
 #include <csignal>
 
+void SendSignal(const QProcess& process, int signal)
+{
+    // Its id is 0 before it started, once it ended and when it failed to start: kill(0, …) would signal the whole
+    // process group, ctest among it.
+    const auto id = pid_t(process.processId());
+    if (process.state() == QProcess::NotRunning || id <= 0) {
+        ADD_FAILURE() << "Signal " << signal << " sent to no further process";
+        return;
+    }
+    kill(id, signal);
+}
+
 ThisTestAgain::ThisTestAgain(const QMap<QString, QString>& variables, std::function<void()> inChild)
 {
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
@@ -43,7 +55,7 @@ bool ThisTestAgain::WaitFor(const char* said)
 
 void ThisTestAgain::Send(int signal)
 {
-    kill(pid_t(process.processId()), signal);
+    SendSignal(process, signal);
 }
 
 void ThisTestAgain::Kill()

@@ -8,6 +8,9 @@
 
 #include <functional>
 
+/// Fails the test, and sends nothing, when the process is not running.
+void SendSignal(const QProcess& process, int signal);
+
 class ThisTestAgain
 {
 public:
@@ -19,6 +22,7 @@ public:
     /// Until it has said this; false when it ended first.
     bool WaitFor(const char* said);
 
+    /// Fails the test when it has ended.
     void Send(int signal);
     void Kill();
 

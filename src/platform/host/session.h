@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 struct ComputerInfo
 {
     QString ipAddress;
@@ -25,6 +27,11 @@ ComputerInfo vxGetComputerInfo();
 
 /// An entry in the audit trail of what operators did.
 void WriteOperateLog(int type, const QString& title, const QString& text);
+
+/// The entry for an operation that has already happened, whose outcome a failed write must neither undo nor hide:
+/// the failure goes to the log file with the entry, and comes back as the words that tell the operator of it, to be
+/// told beside the outcome. Nothing when the entry was written.
+[[nodiscard]] std::optional<QString> TryWriteOperateLog(int type, const QString& title, const QString& text);
 
 QString ExecutablePath();
 

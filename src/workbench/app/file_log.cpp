@@ -3,8 +3,52 @@
 #include "platform/base/text.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace workbench {
+namespace {
+
+/// Why the line is not at the file's end; nothing when it is there, whole. A piece that was written goes again.
+std::optional<QString> Appended(const QString& path, const QByteArray& line)
+{
+    const int file = open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (file < 0)
+        return std::strerror(errno);
+    const auto closed = qScopeGuard([file] { close(file); });
+
+    // Other workbenches append to the same file, and take this lock too: no line of theirs can follow a piece of this
+    // one before it is cut off again, so that cutting the file back to its size loses nothing of theirs.
+    while (flock(file, LOCK_EX) != 0)
+        if (errno != EINTR)
+            return std::strerror(errno);
+    struct stat before = {};
+    if (fstat(file, &before) != 0)
+        return std::strerror(errno);
+
+    for (qsizetype done = 0; done < line.size();) {
+        const ssize_t written = write(file, line.constData() + done, line.size() - done);
+        if (written > 0) {
+            done += written;
+        } else if (written < 0 && errno == EINTR) {
+            continue;
+        } else {
+            const QString reason = written < 0 ? std::strerror(errno) : "nothing was written";
+            [[maybe_unused]] const int cut = ftruncate(file, before.st_size);
+            return reason;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 FileLog::FileLog(const QString& path, const Clock& clock, qint64 maxBytes)
     : path(path), clock(clock), maxBytes(maxBytes)
@@ -21,9 +65,17 @@ void FileLog::Write(int level, const QString& text)
         QFile::rename(path, path + ".old");
     }
     // Opened for each line and written in one piece: other workbenches may be writing, or setting aside, the same file.
-    QFile file(path);
-    if (file.open(QIODevice::Append | QIODevice::Unbuffered, QFile::ReadOwner | QFile::WriteOwner))
-        file.write(line);
+    const std::optional<QString> failure = Appended(path, line);
+    if (!failure)
+        failing = false;
+    // Once, rather than for every line that is lost on a full disk, with each step of the dealer's.
+    else if (!std::exchange(failing, true))
+        std::fputs(
+            Text("derivdesk: Cannot write to the log {}: {}. Its lines are lost until one can be written again.\n",
+                 path, *failure)
+                .toLocal8Bit()
+                .constData(),
+            stderr);
 }
 
 } // namespace workbench

@@ -9,7 +9,8 @@
 namespace workbench {
 
 /// Appends to a file, which it makes with the first line and which only its owner may read. A file that has grown
-/// beyond `maxBytes` is set aside as FILE.old, in place of the one before.
+/// beyond `maxBytes` is set aside as FILE.old, in place of the one before. A line is written whole or not at all; the
+/// first that is not is said on standard error, and the next again once a line has gone through.
 class FileLog : public Log
 {
 public:
@@ -23,6 +24,7 @@ private:
     const Clock& clock;
     const qint64 maxBytes;
     QMutex mutex;
+    bool failing = false; ///< the last line was not written
 };
 
 } // namespace workbench

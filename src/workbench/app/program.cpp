@@ -16,9 +16,13 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <optional>
 
 namespace workbench {
 namespace {
@@ -33,6 +37,26 @@ void Print(std::FILE* stream, const QString& text)
 void Complain(const QString& text)
 {
     Print(stderr, "derivdesk: " + text + "\n");
+}
+
+/// An answer that was not written whole is no success.
+[[noreturn]] void Unanswered()
+{
+    const int reason = errno;
+    throw Error(Text("Cannot write to standard output: {}", std::strerror(reason)));
+}
+
+void Answer(const QString& text)
+{
+    if (std::fputs(text.toLocal8Bit().constData(), stdout) < 0)
+        Unanswered();
+}
+
+/// Writes what is still in standard output's buffer.
+void AnswerEnds()
+{
+    if (std::fflush(stdout) != 0)
+        Unanswered();
 }
 
 class SystemClock : public Clock
@@ -58,20 +82,31 @@ struct Surroundings
 class LiveHost
 {
 public:
-    LiveHost(const Options& options, Surroundings& surroundings)
-        : clock(surroundings.clock), bench({.executablePath = QCoreApplication::applicationFilePath(),
-                                            .libraryFolder = DefaultLibraryFolder(),
-                                            .clock = &surroundings.clock,
-                                            .log = &surroundings.log,
-                                            .printers = &printers,
-                                            .prompts = &prompts},
-                                           CreatedWhenAbsent(options.databasePath), options.operatorNo)
-    {
+    /// Raises when the desk cannot be opened, or made, with an error that names it.
+    LiveHost(const Options& options, Clock& clock, Log& log)
+    try : clock(clock), bench({.executablePath = QCoreApplication::applicationFilePath(),
+                               .libraryFolder = DefaultLibraryFolder(),
+                               .clock = &clock,
+                               .log = &log,
+                               .printers = &printers,
+                               .prompts = &prompts},
+                              CreatedWhenAbsent(options.databasePath), options.operatorNo) {
+    } catch (const DatabaseError& error) {
+        throw Error(NamingTheDesk(options.databasePath, ErrorText(error)));
     }
 
     Workbench& Bench() { return bench; }
 
 private:
+    /// SQLite's own reasons name no file.
+    static QString NamingTheDesk(const QString& path, const QString& reason)
+    {
+        const QString absolute = QFileInfo(path).absoluteFilePath();
+        return reason.contains(path) || reason.contains(absolute)
+                   ? reason
+                   : Text("Cannot open the desk {}: {}", absolute, reason);
+    }
+
     QString CreatedWhenAbsent(const QString& path) const
     {
         const QFileInfo file(path);
@@ -80,9 +115,14 @@ private:
             RemoveAbandonedDrafts(file.absolutePath());
             return path;
         }
-        if (!QDir().mkpath(file.absolutePath()))
-            throw Error(Text("Cannot make the folder {}.", file.absolutePath()));
-        Database::Create(path, Database::Contents::Demo, [this] { return clock.Now(); });
+        try {
+            if (!QDir().mkpath(file.absolutePath()))
+                throw Error(Text("Cannot make the folder {}.", file.absolutePath()));
+            Database::Create(path, Database::Contents::Demo, [this] { return clock.Now(); });
+        } catch (const std::exception& error) {
+            // Not a DatabaseError, which the constructor would take for a desk that would not open.
+            throw Error(Text("No desk was made at {}: {}", file.absoluteFilePath(), ErrorText(error)));
+        }
         return path;
     }
 
@@ -104,7 +144,7 @@ void PrintRows(const Rows& rows)
         QStringList cells;
         for (int column = 0; column < rows.ColumnCount(); ++column)
             cells << rows.At(row, column).AsString();
-        Print(stdout, cells.join(u'\t') + "\n");
+        Answer(cells.join(u'\t') + "\n");
     }
 }
 
@@ -112,12 +152,13 @@ int RunSql(const Options& options, int argc, char** argv)
 {
     const QCoreApplication application(argc, argv);
     Surroundings surroundings(options);
-    LiveHost host(options, surroundings);
+    LiveHost host(options, surroundings.clock, surroundings.log);
     Database& db = host.Bench().Db();
     if (IsQuery(*options.sql))
         PrintRows(db.Select(*options.sql));
     else
         Print(stderr, Text("Rows affected: {}\n", db.Execute(*options.sql)));
+    AnswerEnds();
     return EXIT_SUCCESS;
 }
 
@@ -144,18 +185,7 @@ int RunWindow(const Options& options, int argc, char** argv)
         const QApplication application(argc, argv);
         qInstallMessageHandler(usualHandler);
         SetUpAppearance();
-
-        LiveHost host(options, surroundings);
-        auto window = std::make_unique<MainWindow>(host.Bench());
-        const EndWithoutWindow lastResort(*window);
-        const SignalEnding ending(*window);
-        window->showMaximized();
-        for (const QString& screen : options.screensToOpen)
-            Guarded([&] { window->OpenScreen(screen); });
-        exitCode = QApplication::exec();
-        // The screens are deleted and the library unloads with the window, while a further signal only makes a log
-        // line, up to the exit.
-        window.reset();
+        exitCode = RunWorkbench(options, surroundings.clock, surroundings.log);
     }
     WriteLateSignals(surroundings.log);
     return exitCode;
@@ -163,8 +193,37 @@ int RunWindow(const Options& options, int argc, char** argv)
 
 } // namespace
 
+int RunWorkbench(const Options& options, Clock& clock, Log& log)
+{
+    std::optional<LiveHost> host;
+    std::unique_ptr<MainWindow> window;
+    try {
+        host.emplace(options, clock, log);
+        window = std::make_unique<MainWindow>(host->Bench());
+    } catch (const std::exception& error) {
+        // Started from a desktop menu, it has nobody to read its standard error.
+        Complain(ErrorText(error));
+        DialogPrompts().Show({.kind = Prompt::Kind::Stop, .text = ErrorText(error)});
+        return EXIT_FAILURE;
+    }
+    const EndWithoutWindow lastResort(*window);
+    const SignalEnding ending(*window);
+    window->showMaximized();
+    for (const QString& screen : options.screensToOpen)
+        Guarded([&] { window->OpenScreen(screen); });
+    const int exitCode = QApplication::exec();
+    // The screens are deleted and the library unloads with the window, while a further signal only makes a log line,
+    // up to the exit.
+    window.reset();
+    return exitCode;
+}
+
 int RunProgram(int argc, char** argv)
 {
+    // A write to a closed pipe (a terminal that went, a `| tee` that ended, Qt's warning that the display broke)
+    // fails rather than ends the process, which then ends as it would have without the pipe: it gives back its locks.
+    std::signal(SIGPIPE, SIG_IGN);
+
     QStringList arguments;
     for (int index = 0; index < argc; ++index)
         arguments << QString::fromLocal8Bit(argv[index]);
@@ -176,12 +235,12 @@ int RunProgram(int argc, char** argv)
         Complain(ErrorText(error) + "\nSee derivdesk --help.");
         return usageError;
     }
-    if (options.help) {
-        Print(stdout, Usage());
-        return EXIT_SUCCESS;
-    }
-
     try {
+        if (options.help) {
+            Answer(Usage());
+            AnswerEnds();
+            return EXIT_SUCCESS;
+        }
         // Qt gets the program's name only: it would take some values for options of its own.
         return options.sql ? RunSql(options, 1, argv) : RunWindow(options, 1, argv);
     } catch (const std::exception& error) {

@@ -17,10 +17,12 @@
 #include <QFile>
 #include <QScopeGuard>
 #include <QTest>
+#include <gtest/gtest-spi.h>
 
 #include <csignal>
 #include <functional>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -49,6 +51,18 @@ private:
     workbench::FileLog log;
     Desk& desk;
 };
+
+/// The texts of a workbench's log, without time and level.
+QStringList LogLinesOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts))
+        lines << line.section("] ", 1);
+    return lines;
+}
 
 void SayWaiting()
 {
@@ -93,16 +107,7 @@ public:
     bool EndedWell() { return EndedWith(0); }
 
     /// The texts of its log, without time and level.
-    QStringList LogLines() const
-    {
-        QFile file(logPath);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QStringList lines;
-        for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts))
-            lines << line.section("] ", 1);
-        return lines;
-    }
+    QStringList LogLines() const { return LogLinesOf(logPath); }
 
 private:
     const QString logPath;
@@ -360,6 +365,55 @@ TEST(EndedWithoutItsWindow, GivesBackTheLocksThatItHeld)
     EXPECT_EQ(locks(), "0/0");
     EXPECT_THAT(dealer.LogLines().filter("工作台"),
                 ElementsAre("工作台未关闭窗口就结束了，交还了锁定：指令[9]、标准债券远期成交[M1]"));
+}
+
+TEST(ThisTestAgain, SignalsNothingOnceTheFurtherProcessHasGone)
+{
+    if (qEnvironmentVariableIsSet(roleVariable))
+        return;
+
+    // A stray kill(0, …) reaches the whole process group, ctest among it: SIGURG does nothing there by default.
+    const std::function<void(ThisTestAgain&)> ends[] = {[](ThisTestAgain& again) { again.Finished(); },
+                                                        [](ThisTestAgain& again) { again.Kill(); }};
+    for (const auto& end : ends) {
+        ThisTestAgain again({{roleVariable, "0"}});
+        end(again);
+        EXPECT_NONFATAL_FAILURE(again.Send(SIGURG), "no further process");
+    }
+}
+
+/// Whether the process has a handler of its own for the signal.
+bool Catches(qint64 process, int signal)
+{
+    QFile status(Text("/proc/{}/status", process));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    const QRegularExpressionMatch caught =
+        QRegularExpression(R"(SigCgt:\s*([0-9a-f]+))").match(QString::fromLatin1(status.readAll()));
+    return caught.hasMatch() && (caught.captured(1).toULongLong(nullptr, 16) >> (signal - 1) & 1) != 0;
+}
+
+/// Started from a terminal that has since closed, or through a `| tee` that ended: the platform's warnings go nowhere.
+TEST(EndedBySignal, EndsAsUsualWhenItsOutputHasNoReader)
+{
+    Desk desk;
+    QProcess workbench;
+    workbench.setChildProcessModifier([] {
+        int ends[2] = {-1, -1};
+        if (pipe(ends) == 0 && close(ends[0]) == 0) {
+            dup2(ends[1], STDOUT_FILENO);
+            dup2(ends[1], STDERR_FILENO);
+        }
+    });
+    // The test's offscreen platform warns on standard error as the window shows.
+    workbench.start(QCoreApplication::applicationDirPath() + "/derivdesk", {"--db", desk.DatabasePath()});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return workbench.state() == QProcess::NotRunning || Catches(workbench.processId(), SIGTERM); }, 120'000));
+    SendSignal(workbench, SIGTERM);
+    EXPECT_TRUE(workbench.waitForFinished(120'000));
+    EXPECT_EQ(workbench.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(workbench.exitCode(), 0);
+    EXPECT_THAT(LogLinesOf(desk.DatabasePath() + ".log"), ElementsAre("收到信号15，关闭工作台", "工作台已关闭"));
 }
 
 } // namespace

@@ -38,8 +38,11 @@ void ExportView(TfmBaseViewData& view)
         return AppMsgStop(Text("创建目录{} 失败", folder));
     if (view.Export(folder) != 1)
         return;
-    WriteOperateLog(exportLogType, view.ExportFileName + "导出",
-                    Text("{}导出了{},查询条件:,导出时间:{},数据量:{}", vxGetOperatorNo(), view.ExportFileName,
-                         vxGetSysDateTime().toString("yyyy-MM-dd HH:mm:ss"),
-                         view.DataSet() ? view.DataSet()->RecordCount() : 0));
+    // The files are written by now, so the entry's failure is told as a warning, not as a failed export.
+    const auto logFailure = TryWriteOperateLog(
+        exportLogType, view.ExportFileName + "导出",
+        Text("{}导出了{},查询条件:,导出时间:{},数据量:{}", vxGetOperatorNo(), view.ExportFileName,
+             vxGetSysDateTime().toString("yyyy-MM-dd HH:mm:ss"), view.DataSet() ? view.DataSet()->RecordCount() : 0));
+    if (logFailure)
+        AppMsgWarn(*logFailure);
 }

@@ -112,13 +112,18 @@ int DealOperation::DoManualMatch(const ChooseInstruction& choose, bool bookAtOnc
         return 0;
 
     const std::optional<MatchChoice> choice = choose(deal, present);
-    if (!choice || !AcceptsChoice(deal, *choice, bookAtOnce) || !WriteMatch(deal, *choice))
+    if (!choice || !AcceptsChoice(deal, *choice, bookAtOnce))
+        return 0;
+    const Logged match = WriteMatch(deal, *choice);
+    if (!match.done)
         return 0;
     if (bookAtOnce) {
+        TellLogFailure(match.logFailure);
         lock.Reread();
         Book(deal);
     } else {
         AppMsgBox("匹配成功！");
+        TellLogFailure(match.logFailure);
     }
     return 1;
 }
@@ -208,9 +213,10 @@ bool DealOperation::Book(const Record& deal)
             .Add("l_operator_no", vxGetOperatorNo());
     });
     const bool booked = !reply.Failed();
-    LogOperation("成交", booked, DealDetail(deal) + (booked ? "调用成交服务返回串:" : "失败原因：") + reply.text);
+    const auto logFailure =
+        LogOperation("成交", booked, DealDetail(deal) + (booked ? "调用成交服务返回串:" : "失败原因：") + reply.text);
     const QString outcome = booked ? QString("成交处理成功!") : "成交回报处理失败：" + reply.text;
-    Tell(deal, {outcome, outcome}, !booked);
+    Tell(deal, {outcome, outcome}, !booked, logFailure);
     return booked;
 }
 
@@ -228,18 +234,20 @@ bool DealOperation::RollBack(const Record& deal)
     });
     const bool undone = !reply.Failed();
     const QString outcome = (undone ? "成交回溯处理成功：" : "成交回溯处理失败：") + reply.text;
-    LogOperation("成交回溯", undone, UndoDetail(deal) + outcome);
-    Tell(deal, undone ? Wording{"成交回溯处理成功！", "成功"} : Wording{outcome, "失败：" + outcome}, !undone);
+    const auto logFailure = LogOperation("成交回溯", undone, UndoDetail(deal) + outcome);
+    Tell(deal, undone ? Wording{"成交回溯处理成功！", "成功"} : Wording{outcome, "失败：" + outcome}, !undone,
+         logFailure);
     return undone;
 }
 
 bool DealOperation::Unmatch(const Record& deal)
 {
     const bool undone = DoMatchRollBack(deal);
-    LogOperation("匹配回溯", undone, UndoDetail(deal) + (undone ? "匹配回溯处理成功" : "匹配回溯处理失败"));
+    const auto logFailure =
+        LogOperation("匹配回溯", undone, UndoDetail(deal) + (undone ? "匹配回溯处理成功" : "匹配回溯处理失败"));
     Tell(deal,
          undone ? Wording{"匹配回溯处理成功！", "成功"} : Wording{"匹配回溯处理失败！", "失败：匹配回溯处理失败！"},
-         !undone);
+         !undone, logFailure);
     return undone;
 }
 
@@ -275,7 +283,7 @@ bool DealOperation::CheckBankPartyID(int fundId, const QString& dealNo) const
     return FetchSQL(product.partyIdSql(dealNo)).AsString() == ToText(FundInfoA(fundId).bankId);
 }
 
-bool DealOperation::WriteMatch(const Record& deal, const MatchChoice& choice) const
+DealOperation::Logged DealOperation::WriteMatch(const Record& deal, const MatchChoice& choice) const
 {
     const QString detail = DealDetail(deal)
                            + Text("匹配指令【{}】修改序号【{}】{}【{}】组合【{}】", choice.instructionNo,
@@ -288,11 +296,10 @@ bool DealOperation::WriteMatch(const Record& deal, const MatchChoice& choice) co
                "匹配更新SQL: ");
     } catch (const std::exception& error) {
         AppMsgStop("匹配操作失败：" + ErrorText(error));
-        LogOperation("匹配", false, detail + "原因：" + ErrorText(error));
-        return false;
+        TellLogFailure(LogOperation("匹配", false, detail + "原因：" + ErrorText(error)));
+        return {.done = false};
     }
-    LogOperation("匹配", true, detail);
-    return true;
+    return {.done = true, .logFailure = LogOperation("匹配", true, detail)};
 }
 
 void DealOperation::Update(const Record& deal, const QString& assignments, const QString& logPrefix) const
@@ -307,21 +314,31 @@ void DealOperation::Update(const Record& deal, const QString& assignments, const
         throw Error(Text("编号为[{}]的成交记录不存在", dealNo));
 }
 
-void DealOperation::Tell(const Record& deal, const Wording& wording, bool stop)
+void DealOperation::Tell(const Record& deal, const Wording& wording, bool stop, const LogFailure& logFailure)
 {
     if (IsBatch()) {
         lines << Join("|", deal.String("vc_deal_no"), deal.String(product.dateField), lock.GetLastInstructionNo(deal),
-                      lock.GetLastModifyNo(deal), wording.line);
-    } else if (stop) {
-        AppMsgStop(wording.box);
-    } else {
-        AppMsgBox(wording.box);
+                      lock.GetLastModifyNo(deal), logFailure ? wording.line + "；" + *logFailure : wording.line);
+        return;
     }
+    if (stop)
+        AppMsgStop(wording.box);
+    else
+        AppMsgBox(wording.box);
+    TellLogFailure(logFailure);
 }
 
-void DealOperation::LogOperation(const QString& operation, bool succeeded, const QString& detail) const
+void DealOperation::TellLogFailure(const LogFailure& logFailure)
 {
-    WriteOperateLog(dealLogKind, Text("{}下行接口{}{}", product.name, operation, succeeded ? "成功" : "失败"), detail);
+    if (logFailure)
+        AppMsgWarn(*logFailure);
+}
+
+DealOperation::LogFailure DealOperation::LogOperation(const QString& operation, bool succeeded,
+                                                      const QString& detail) const
+{
+    return TryWriteOperateLog(dealLogKind, Text("{}下行接口{}{}", product.name, operation, succeeded ? "成功" : "失败"),
+                              detail);
 }
 
 QString DealOperation::DealDetail(const Record& deal) const

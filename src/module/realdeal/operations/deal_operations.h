@@ -44,6 +44,15 @@ private:
     };
     using Refusal = std::optional<Wording>;
 
+    /// Why the operation log lacks the entry of what was done, in the words that tell the dealer.
+    using LogFailure = std::optional<QString>;
+
+    struct Logged
+    {
+        bool done = false;
+        LogFailure logFailure;
+    };
+
     int ForEachDeal(Refusal (DealOperation::*refusalOf)(const Record&) const,
                     bool (DealOperation::*step)(const Record&));
 
@@ -60,15 +69,19 @@ private:
     bool DoMatchRollBack(const Record& deal) const;
     bool AcceptsChoice(const Record& deal, const MatchChoice& choice, bool bookAtOnce) const;
     bool CheckBankPartyID(int fundId, const QString& dealNo) const;
-    bool WriteMatch(const Record& deal, const MatchChoice& choice) const;
+    Logged WriteMatch(const Record& deal, const MatchChoice& choice) const;
 
     /// Raises when the deal is not changed.
     void Update(const Record& deal, const QString& assignments, const QString& logPrefix) const;
 
     bool IsBatch() const { return deals.size() > 1; }
     DealState StateOf(const Record& deal) const { return product.StateOf(lock.GetLastStatus(deal)); }
-    void Tell(const Record& deal, const Wording& wording, bool stop = false);
-    void LogOperation(const QString& operation, bool succeeded, const QString& detail) const;
+    /// What the server did comes first; a failed entry in the operation log is told beside it.
+    void Tell(const Record& deal, const Wording& wording, bool stop = false, const LogFailure& logFailure = {});
+    static void TellLogFailure(const LogFailure& logFailure);
+
+    /// Written once the operation has been done or refused, which its own failure changes nothing of.
+    [[nodiscard]] LogFailure LogOperation(const QString& operation, bool succeeded, const QString& detail) const;
     QString DealDetail(const Record& deal) const;
     QString UndoDetail(const Record& deal) const;
 
