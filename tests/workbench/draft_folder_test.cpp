@@ -122,6 +122,11 @@ TEST(DraftFolders, OnlyFoldersNamedAsDraftsAreRemovedAndNoLinkIsFollowed)
     makeFolder(".derivdesk-Old123", {"new.db"});
     makeFolder(".derivdesk-Dead45", {"lock", "new.db", "new.db-wal"});
     QFile::link(kept, here.filePath(".derivdesk-Dead45/new.db-shm"));
+    // A folder in a draft makes it none of ours.
+    makeFolder(".derivdesk-Sub789", {"lock", "note.txt"});
+    makeFolder(".derivdesk-Sub789/sub", {"keep.txt"});
+    makeFolder(".derivdesk-Bare12", {});
+    makeFolder(".derivdesk-Bare12/sub", {});
     makeFolder(".derivdesk-Trap90", {});
     QFile::link(kept, here.filePath(".derivdesk-Trap90/lock"));
     QFile::link(elsewhere.path(), here.filePath(".derivdesk-Link67"));
@@ -131,8 +136,12 @@ TEST(DraftFolders, OnlyFoldersNamedAsDraftsAreRemovedAndNoLinkIsFollowed)
 
     Database::Create(here.filePath("desk.db"), Database::Contents::Reference, Now);
     EXPECT_EQ(Entries(here.path()),
-              QStringList({".derivdesk-Da-sh1", ".derivdesk-Link67", ".derivdesk-Longer1", ".derivdesk-Plain8",
-                           ".derivdesk-Short", ".derivdesk-Trap90", "derivdesk-Abc123", "desk.db"}));
+              QStringList({".derivdesk-Bare12", ".derivdesk-Da-sh1", ".derivdesk-Link67", ".derivdesk-Longer1",
+                           ".derivdesk-Plain8", ".derivdesk-Short", ".derivdesk-Sub789", ".derivdesk-Trap90",
+                           "derivdesk-Abc123", "desk.db"}));
+    EXPECT_EQ(Entries(here.filePath(".derivdesk-Sub789")), QStringList({"lock", "note.txt", "sub"}));
+    EXPECT_EQ(Entries(here.filePath(".derivdesk-Sub789/sub")), QStringList{"keep.txt"});
+    EXPECT_EQ(Entries(here.filePath(".derivdesk-Bare12")), QStringList{"sub"}) << "It is given no lock file";
     EXPECT_EQ(Entries(here.filePath(".derivdesk-Trap90")), QStringList{"lock"}) << "Its lock file is a link";
     EXPECT_EQ(Entries(elsewhere.path()), QStringList{"kept.db"});
     QFile file(kept);

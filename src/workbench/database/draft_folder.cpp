@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -66,25 +67,46 @@ bool IsTheLockFileOf(int draft, int lock)
            && held.st_ino == named.st_ino;
 }
 
+/// The names in a draft; nothing when it cannot be read, or when it holds a folder, which neither we nor SQLite put
+/// there: such a draft is none of ours, and all that it holds stays.
+std::optional<std::vector<std::string>> Files(int draft)
+{
+    const int listed = openat(draft, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* entries = listed >= 0 ? fdopendir(listed) : nullptr;
+    if (!entries) {
+        if (listed >= 0)
+            close(listed);
+        return std::nullopt;
+    }
+    std::vector<std::string> names;
+    bool holdsAFolder = false;
+    while (const dirent* entry = readdir(entries)) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        struct stat status = {};
+        if (fstatat(draft, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(status.st_mode))
+            holdsAFolder = true;
+        names.emplace_back(name);
+    }
+    closedir(entries);
+    if (holdsAFolder)
+        return std::nullopt;
+    return names;
+}
+
 /// Empties a draft that the caller owns, and gives it up; the caller removes the folder. The lock file goes last, and
 /// while it is still locked: a start that made the folder a moment ago may then make its own and keep the folder, which
 /// is then no longer empty.
 void Empty(int draft, int& lock)
 {
-    std::vector<std::string> names;
-    if (DIR* entries = fdopendir(openat(draft, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC))) {
-        while (const dirent* entry = readdir(entries))
-            names.emplace_back(entry->d_name);
-        closedir(entries);
+    if (const std::optional<std::vector<std::string>> files = Files(draft)) {
+        for (const std::string& name : *files) {
+            if (name != lockName)
+                unlinkat(draft, name.c_str(), 0);
+        }
+        unlinkat(draft, lockName, 0);
     }
-    for (const std::string& name : names) {
-        // A folder in it is none of ours or SQLite's, and keeps the draft in place.
-        struct stat status = {};
-        if (name != "." && name != ".." && name != lockName
-            && fstatat(draft, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(status.st_mode))
-            unlinkat(draft, name.c_str(), 0);
-    }
-    unlinkat(draft, lockName, 0);
     Close(lock);
 }
 
@@ -95,7 +117,8 @@ void RemoveIfAbandoned(int parent, const char* name)
         return;
     // Where several users share the folder, another one's drafts are not this one's to judge.
     struct stat status = {};
-    if (fstat(draft, &status) == 0 && status.st_uid == geteuid()) {
+    // Nor is one that holds a folder, which is not even to be given a lock file.
+    if (fstat(draft, &status) == 0 && status.st_uid == geteuid() && Files(draft)) {
         int lock = openat(draft, lockName, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (lock >= 0 && Lock(lock) && IsTheLockFileOf(draft, lock)) {
             Empty(draft, lock);

@@ -29,7 +29,7 @@ private:
 };
 
 /// Removes the drafts in `folder` that no living process is writing. Touches nothing but folders named as drafts are,
-/// that belong to the user, and what lies in them; follows no symbolic link.
+/// that belong to the user and hold no folder, and what lies in them; follows no symbolic link.
 void RemoveAbandonedDrafts(const QString& folder);
 
 } // namespace workbench
