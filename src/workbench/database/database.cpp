@@ -105,9 +105,7 @@ void Database::Create(const QString& path, Contents contents, const Now& now)
         });
         database.state->store.sqlite.Run("pragma wal_checkpoint(truncate)");
     }
-    // A rename never replaces a file that is there.
-    if (!QDir().rename(draft, path) && !QFileInfo(path).isFile())
-        throw DatabaseError(Text("cannot create the database {}", path));
+    workshop.MoveInto("new.db", path);
 }
 
 Database::Database(const QString& path, Now now) : state(std::make_unique<State>(path, std::move(now)))

@@ -22,7 +22,8 @@ public:
     };
 
     /// Makes a new file from the built-in scripts, which appears whole or not at all. Should another process have
-    /// made it meanwhile, that one is kept. What a start that died while it made one left in the folder goes first.
+    /// made it meanwhile, that one is kept; anything but a regular file at the path is refused and left. What a start
+    /// that died while it made one left in the folder goes first.
     static void Create(const QString& path, Contents contents, const Now& now);
 
     /// Raises, leaving the file untouched, when it is missing or not one of ours.

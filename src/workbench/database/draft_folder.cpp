@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 
 #include <dirent.h>
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -129,6 +131,52 @@ void RemoveIfAbandoned(int parent, const char* name)
     close(draft);
 }
 
+/// Gives a file a further name and takes its own from it, never over a name that is taken; false, with errno set, when
+/// it cannot.
+bool MoveWithoutReplacing(int from, const char* name, int to, const char* target)
+{
+    if (renameat2(from, name, to, target, RENAME_NOREPLACE) == 0)
+        return true;
+    // Some file systems refuse the flag. A link refuses a name that is taken as well, and at once.
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+        return false;
+    if (linkat(from, name, to, target, 0) != 0)
+        return false;
+    unlinkat(from, name, 0);
+    return true;
+}
+
+const char* Kind(mode_t mode)
+{
+    switch (mode & S_IFMT) {
+    case S_IFLNK:
+        return "a symbolic link";
+    case S_IFDIR:
+        return "a folder";
+    case S_IFSOCK:
+        return "a socket";
+    case S_IFIFO:
+        return "a pipe";
+    default:
+        return "a device";
+    }
+}
+
+/// Whatever stands at `name` in the folder, where a file was to be moved: a regular file is another start's, which
+/// the caller uses; anything else raises and is left as it is.
+void KeepOnlyAFile(int folder, const char* name, const QString& target)
+{
+    struct stat status = {};
+    if (fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0) {
+        const int error = errno;
+        throw DatabaseError(Text("cannot create the database {}: {}", target, qt_error_string(error)));
+    }
+    if (!S_ISREG(status.st_mode)) {
+        throw DatabaseError(
+            Text("cannot create the database {}: {} stands there, and is left as it is", target, Kind(status.st_mode)));
+    }
+}
+
 } // namespace
 
 DraftFolder::DraftFolder(const QString& folder)
@@ -186,6 +234,33 @@ DraftFolder::~DraftFolder()
 QString DraftFolder::FilePath(const QString& name) const
 {
     return QDir(path).filePath(name);
+}
+
+void DraftFolder::MoveInto(const QString& name, const QString& target) const
+{
+    const QFileInfo file(target);
+    const int folder = open(QFile::encodeName(file.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) {
+        const int error = errno;
+        throw DatabaseError(Text("cannot create the database {}: {}", target, qt_error_string(error)));
+    }
+    const auto closing = qScopeGuard([folder] { close(folder); });
+    const QByteArray own = QFile::encodeName(name);
+    const QByteArray there = QFile::encodeName(file.fileName());
+    if (!MoveWithoutReplacing(draft, own.constData(), folder, there.constData())) {
+        const int error = errno;
+        if (error == EEXIST)
+            return KeepOnlyAFile(folder, there.constData(), target);
+        throw DatabaseError(Text("cannot create the database {}: {}", target, qt_error_string(error)));
+    }
+    // A name is the folder's, and outlives a power cut only once the folder is on the disk; some file systems cannot
+    // sync a folder at all.
+    if (fsync(folder) == 0)
+        return;
+    if (const int error = errno; error != EINVAL) {
+        throw DatabaseError(Text("the database {} was made, but its folder cannot be written to the disk: {}", target,
+                                 qt_error_string(error)));
+    }
 }
 
 void RemoveAbandonedDrafts(const QString& folder)

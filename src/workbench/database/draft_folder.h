@@ -18,6 +18,11 @@ public:
 
     QString FilePath(const QString& name) const;
 
+    /// Moves its file `name` to `target`, a path in the folder that it was made in, and syncs that folder. A regular
+    /// file that stands there is another start's, and is kept; anything else that stands there is left, and raises
+    /// DatabaseError.
+    void MoveInto(const QString& name, const QString& target) const;
+
 private:
     /// Locks a folder just made. False when a start that removes drafts claimed it first; raises DatabaseError, having
     /// removed it, when it cannot be locked at all.
