@@ -1,5 +1,5 @@
-// A test starts itself again in further processes: a start that makes a database and is killed while it writes, and a
-// program that such a start runs meanwhile.
+// A test starts itself again in further processes: a start that makes a database and is killed while it writes, a
+// program that such a start runs meanwhile, and a workbench that is killed while it writes into its database.
 
 #include "platform/base/text.h"
 #include "support/this_test_again.h"
@@ -104,6 +104,40 @@ void Write(const QString& path)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
     file.write("contents");
+}
+
+constexpr auto written = "written into the desk";
+
+/// Writes an instruction into a database and stops for good before it closes it.
+void KilledWorkbench(const QString& path)
+{
+    Database::Create(path, Database::Contents::Reference, Now);
+    Database database(path, Now);
+    database.Execute("insert into tinstruction (l_date, l_daily_instruction_no, vc_summary)"
+                     " values (20260309, 1, 'of the deleted desk')");
+    std::printf("%s\n", written);
+    std::fflush(stdout);
+    for (;;)
+        pause();
+}
+
+TEST(DraftFolders, ADeskMadeAfreshTakesInNothingThatADeletedOneLeft)
+{
+    if (qEnvironmentVariable(roleVariable) == "killed")
+        return KilledWorkbench(QDir(qEnvironmentVariable(folderVariable)).filePath("desk.db"));
+
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("desk.db");
+    FurtherProcess workbench("killed", folder.path());
+    ASSERT_TRUE(workbench.WaitFor(written)) << workbench.output.data();
+    workbench.Kill();
+    ASSERT_EQ(Entries(folder.path()), QStringList({"desk.db", "desk.db-shm", "desk.db-wal"}));
+    Write(path + "-journal");
+    ASSERT_TRUE(QFile::remove(path));
+
+    Database::Create(path, Database::Contents::Reference, Now);
+    EXPECT_EQ(Entries(folder.path()), QStringList{"desk.db"});
+    EXPECT_EQ(Database(path, Now).Select("select count(*) from tinstruction").At(0, 0).AsInteger(), 0);
 }
 
 TEST(DraftFolders, OnlyFoldersNamedAsDraftsAreRemovedAndNoLinkIsFollowed)

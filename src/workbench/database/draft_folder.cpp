@@ -10,6 +10,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -236,7 +237,8 @@ QString DraftFolder::FilePath(const QString& name) const
     return QDir(path).filePath(name);
 }
 
-void DraftFolder::MoveInto(const QString& name, const QString& target) const
+void DraftFolder::MoveInto(const QString& name, const QString& target,
+                           std::initializer_list<const char*> leftovers) const
 {
     const QFileInfo file(target);
     const int folder = open(QFile::encodeName(file.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -245,8 +247,28 @@ void DraftFolder::MoveInto(const QString& name, const QString& target) const
         throw DatabaseError(Text("cannot create the database {}: {}", target, qt_error_string(error)));
     }
     const auto closing = qScopeGuard([folder] { close(folder); });
+    // Every start that makes a file here holds this lock while it looks at the path and moves its file there: what it
+    // finds absent stays so, and what it removes belongs to no file that stands at the path. It is flock's, on the
+    // folder itself: a folder opens for reading only, which fcntl's write lock refuses, and a lock file would stay
+    // beside the database for good. The kernel gives it back however its holder ends.
+    while (flock(folder, LOCK_EX) != 0) {
+        if (const int error = errno; error != EINTR)
+            throw DatabaseError(Text("cannot lock the folder of {}: {}", target, qt_error_string(error)));
+    }
     const QByteArray own = QFile::encodeName(name);
     const QByteArray there = QFile::encodeName(file.fileName());
+    struct stat status = {};
+    if (fstatat(folder, there.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT)
+        return KeepOnlyAFile(folder, there.constData(), target);
+    for (const char* leftover : leftovers) {
+        if (unlinkat(folder, (there + leftover).constData(), 0) == 0)
+            continue;
+        if (const int error = errno; error != ENOENT) {
+            throw DatabaseError(Text("cannot create the database {}: {} stays, which an earlier one left: {}", target,
+                                     target + leftover, qt_error_string(error)));
+        }
+    }
+    // Only a start that does not lock, such as an older workbench, can have put a file there meanwhile.
     if (!MoveWithoutReplacing(draft, own.constData(), folder, there.constData())) {
         const int error = errno;
         if (error == EEXIST)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 namespace workbench {
 
 /// A folder beside a database that is being made, which holds the new file until it is renamed into place. Its maker
@@ -20,8 +22,9 @@ public:
 
     /// Moves its file `name` to `target`, a path in the folder that it was made in, and syncs that folder. A regular
     /// file that stands there is another start's, and is kept; anything else that stands there is left, and raises
-    /// DatabaseError.
-    void MoveInto(const QString& name, const QString& target) const;
+    /// DatabaseError. While nothing stands there, what an earlier file of that path left beside it goes first: the
+    /// files named as the path with one of `leftovers` after it.
+    void MoveInto(const QString& name, const QString& target, std::initializer_list<const char*> leftovers) const;
 
 private:
     /// Locks a folder just made. False when a start that removes drafts claimed it first; raises DatabaseError, having
