@@ -275,14 +275,10 @@ void DraftFolder::MoveInto(const QString& name, const QString& target,
             return KeepOnlyAFile(folder, there.constData(), target);
         throw DatabaseError(Text("cannot create the database {}: {}", target, qt_error_string(error)));
     }
-    // A name is the folder's, and outlives a power cut only once the folder is on the disk; some file systems cannot
-    // sync a folder at all.
-    if (fsync(folder) == 0)
-        return;
-    if (const int error = errno; error != EINVAL) {
-        throw DatabaseError(Text("the database {} was made, but its folder cannot be written to the disk: {}", target,
-                                 qt_error_string(error)));
-    }
+    // A name is the folder's, and outlives a power cut only once the folder is on the disk. As SQLite does for the
+    // files that it makes, the sync is asked for and its failure passed over: some file systems cannot sync a folder
+    // at all, and the desk is in place either way, for this start and every later one.
+    fsync(folder);
 }
 
 void RemoveAbandonedDrafts(const QString& folder)
