@@ -277,7 +277,7 @@ public:
         failing_files::Count();
         answer = operation.perform(desk, screen);
         clean.calls = failing_files::Stop();
-        EXPECT_THAT(GiveBackHeldFlags(), IsEmpty());
+        EXPECT_THAT(GiveBackHeldFlags().given, IsEmpty());
         EXPECT_TRUE(operation.success == nullptr || ToldSuccess()) << desk.Messages().join('\n').toStdString();
         clean.whole = Rows();
         return clean;
@@ -297,7 +297,9 @@ public:
         // A flag that the operation could not give back is still listed, and given back at the end of the process.
         const Tables left = Rows();
         const bool dealLocked = HoldsDealLock();
-        const QStringList given = GiveBackHeldFlags();
+        const FlagsGivenBack back = GiveBackHeldFlags();
+        EXPECT_THAT(back.failed, IsEmpty());
+        const QStringList& given = back.given;
         const Tables after = given.isEmpty() ? left : Rows();
         EXPECT_TRUE(given.isEmpty() || after != left)
             << "listed at the end of the operation, and given back already: " << given.join(", ").toStdString();
