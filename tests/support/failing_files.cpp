@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstddef>
 #include <stdexcept>
 
 namespace failing_files {
@@ -16,7 +15,6 @@ struct State
     int calls = 0;
     int failAt = 0; ///< none when 0
     FileFault fault = FileFault::Full;
-    bool failed = false;
 };
 
 State state;
@@ -31,7 +29,6 @@ int Due(int ioError)
         return SQLITE_OK;
     if (state.fault == FileFault::Error && state.calls > state.failAt)
         return SQLITE_OK;
-    state.failed = true;
     return state.fault == FileFault::Full ? SQLITE_FULL : ioError;
 }
 
@@ -298,11 +295,6 @@ int Stop()
     state.counting = false;
     state.failAt = 0;
     return calls;
-}
-
-bool Failed()
-{
-    return state.failed;
 }
 
 } // namespace failing_files

@@ -25,7 +25,4 @@ void Fail(int nth, FileFault fault);
 /// Ends the counting and the failing; returns how many calls were counted since Count or Fail.
 int Stop();
 
-/// Whether the fault was met since Count or Fail.
-bool Failed();
-
 } // namespace failing_files

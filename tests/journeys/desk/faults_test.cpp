@@ -202,7 +202,7 @@ std::string Differing(const Tables& one, const Tables& other)
     return names;
 }
 
-/// A copy of a new desk's file, which is made once: making it takes most of a trial's time.
+/// A copy of a new desk's file, which is made once: making it would take a third of each trial's time.
 QString NewDeskFile(const QTemporaryDir& folder)
 {
     static const QTemporaryDir madeIn;
