@@ -343,6 +343,28 @@ TEST_F(Operations, AutoMatchCountsAndTellsAMatchWhoseStateCannotBeReadAgain)
                                                  Contains("自动匹配成功：D1|"))));
 }
 
+TEST_F(Operations, AMatchToBeBookedAtOnceWhoseStateCannotBeReadAgainIsToldAndWaits)
+{
+    AddBond(1, "1");
+    desk.AgreeToEverything();
+    const MatchChoice choice{{7, 1, known::Fund, known::Combi}, "2", 1000, 90'000, "V", "1"};
+    int matched = -1;
+    {
+        DealOperation operation(BondForward(), Bonds());
+        const auto chosen = [&](auto&&...) {
+            desk.FailStatements("a.c_source, a.c_entrust_direction");
+            return choice;
+        };
+        EXPECT_NO_THROW(matched = operation.DoManualMatch(chosen, true));
+        desk.FailStatements({});
+    }
+    EXPECT_EQ(matched, 1);
+    EXPECT_THAT(desk.Messages(), ElementsAre("匹配成功！", "查询标准债券远期成交最新状态失败：模拟的数据库错误"));
+    EXPECT_THAT(Values("select c_status from tbankrealdeal"), ElementsAre("2"));
+    EXPECT_THAT(desk.Requests("svc_cdb_deal"), IsEmpty());
+    EXPECT_THAT(BondFlags(), ElementsAre("0"));
+}
+
 TEST_F(Operations, AutoMatchFillsAnOptionInstructionNoFurtherThanItsNotional)
 {
     AddOptionInstruction(9);
