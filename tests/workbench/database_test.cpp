@@ -4,6 +4,11 @@
 #include <set>
 #include <thread>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 using testing::HasSubstr;
 using workbench::Database;
 
@@ -157,6 +162,51 @@ TEST_F(DatabaseFile, CreateLeavesOneCompleteFileAndKeepsOneThatIsThere)
 
     Database::Create(path, Database::Contents::Reference, Now);
     EXPECT_EQ(Database(path, Now).Select("select * from tdesk").Count(), 3);
+}
+
+/// Binds a socket at the path, as a program that listens there would.
+void Listen(const QString& path)
+{
+    sockaddr_un address = {.sun_family = AF_UNIX, .sun_path = {}};
+    const QByteArray name = QFile::encodeName(path);
+    ASSERT_LT(name.size(), qsizetype(sizeof address.sun_path));
+    std::copy(name.begin(), name.end(), address.sun_path);
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    close(listener);
+}
+
+mode_t Type(const QString& path)
+{
+    struct stat status = {};
+    return lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & S_IFMT : 0;
+}
+
+TEST_F(DatabaseFile, CreateRefusesWhateverStandsAtThePathButAFileAndLeavesIt)
+{
+    const QDir here(folder.filePath("others"));
+    ASSERT_TRUE(here.mkpath("folder.db/inside"));
+    ASSERT_TRUE(QFile::link(here.filePath("nowhere.db"), here.filePath("dangling.db")));
+    ASSERT_TRUE(QFile::link(here.filePath("folder.db"), here.filePath("linked.db")));
+    Listen(here.filePath("socket.db"));
+
+    for (const char* name : {"dangling.db", "linked.db", "folder.db", "socket.db"}) {
+        const QString path = here.filePath(name);
+        SCOPED_TRACE(name);
+        try {
+            Database::Create(path, Database::Contents::Reference, Now);
+            ADD_FAILURE() << "made";
+        } catch (const DatabaseError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(path.toStdString()));
+        }
+    }
+    EXPECT_EQ(here.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+              QStringList({"dangling.db", "folder.db", "linked.db", "socket.db"}));
+    EXPECT_EQ(QFile::symLinkTarget(here.filePath("dangling.db")), here.filePath("nowhere.db"));
+    EXPECT_EQ(QFile::symLinkTarget(here.filePath("linked.db")), here.filePath("folder.db"));
+    EXPECT_EQ(QDir(here.filePath("folder.db")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"inside"});
+    EXPECT_EQ(Type(here.filePath("socket.db")), S_IFSOCK);
 }
 
 TEST_F(DatabaseFile, AFileThatIsNotOursIsRefusedAndLeftAlone)

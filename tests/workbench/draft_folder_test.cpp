@@ -1,5 +1,5 @@
-// A test starts itself again in further processes: a start that makes a database and is killed while it writes, and a
-// program that such a start runs meanwhile.
+// A test starts itself again in further processes: a start that makes a database and is killed while it writes, a
+// program that such a start runs meanwhile, and a workbench that is killed while it writes into its database.
 
 #include "platform/base/text.h"
 #include "support/this_test_again.h"
@@ -106,6 +106,40 @@ void Write(const QString& path)
     file.write("contents");
 }
 
+constexpr auto written = "written into the desk";
+
+/// Writes an instruction into a database and stops for good before it closes it.
+void KilledWorkbench(const QString& path)
+{
+    Database::Create(path, Database::Contents::Reference, Now);
+    Database database(path, Now);
+    database.Execute("insert into tinstruction (l_date, l_daily_instruction_no, vc_summary)"
+                     " values (20260309, 1, 'of the deleted desk')");
+    std::printf("%s\n", written);
+    std::fflush(stdout);
+    for (;;)
+        pause();
+}
+
+TEST(DraftFolders, ADeskMadeAfreshTakesInNothingThatADeletedOneLeft)
+{
+    if (qEnvironmentVariable(roleVariable) == "killed")
+        return KilledWorkbench(QDir(qEnvironmentVariable(folderVariable)).filePath("desk.db"));
+
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("desk.db");
+    FurtherProcess workbench("killed", folder.path());
+    ASSERT_TRUE(workbench.WaitFor(written)) << workbench.output.data();
+    workbench.Kill();
+    ASSERT_EQ(Entries(folder.path()), QStringList({"desk.db", "desk.db-shm", "desk.db-wal"}));
+    Write(path + "-journal");
+    ASSERT_TRUE(QFile::remove(path));
+
+    Database::Create(path, Database::Contents::Reference, Now);
+    EXPECT_EQ(Entries(folder.path()), QStringList{"desk.db"});
+    EXPECT_EQ(Database(path, Now).Select("select count(*) from tinstruction").At(0, 0).AsInteger(), 0);
+}
+
 TEST(DraftFolders, OnlyFoldersNamedAsDraftsAreRemovedAndNoLinkIsFollowed)
 {
     const QTemporaryDir folder, elsewhere;
@@ -122,6 +156,11 @@ TEST(DraftFolders, OnlyFoldersNamedAsDraftsAreRemovedAndNoLinkIsFollowed)
     makeFolder(".derivdesk-Old123", {"new.db"});
     makeFolder(".derivdesk-Dead45", {"lock", "new.db", "new.db-wal"});
     QFile::link(kept, here.filePath(".derivdesk-Dead45/new.db-shm"));
+    // A folder in a draft makes it none of ours.
+    makeFolder(".derivdesk-Sub789", {"lock", "note.txt"});
+    makeFolder(".derivdesk-Sub789/sub", {"keep.txt"});
+    makeFolder(".derivdesk-Bare12", {});
+    makeFolder(".derivdesk-Bare12/sub", {});
     makeFolder(".derivdesk-Trap90", {});
     QFile::link(kept, here.filePath(".derivdesk-Trap90/lock"));
     QFile::link(elsewhere.path(), here.filePath(".derivdesk-Link67"));
@@ -131,8 +170,12 @@ TEST(DraftFolders, OnlyFoldersNamedAsDraftsAreRemovedAndNoLinkIsFollowed)
 
     Database::Create(here.filePath("desk.db"), Database::Contents::Reference, Now);
     EXPECT_EQ(Entries(here.path()),
-              QStringList({".derivdesk-Da-sh1", ".derivdesk-Link67", ".derivdesk-Longer1", ".derivdesk-Plain8",
-                           ".derivdesk-Short", ".derivdesk-Trap90", "derivdesk-Abc123", "desk.db"}));
+              QStringList({".derivdesk-Bare12", ".derivdesk-Da-sh1", ".derivdesk-Link67", ".derivdesk-Longer1",
+                           ".derivdesk-Plain8", ".derivdesk-Short", ".derivdesk-Sub789", ".derivdesk-Trap90",
+                           "derivdesk-Abc123", "desk.db"}));
+    EXPECT_EQ(Entries(here.filePath(".derivdesk-Sub789")), QStringList({"lock", "note.txt", "sub"}));
+    EXPECT_EQ(Entries(here.filePath(".derivdesk-Sub789/sub")), QStringList{"keep.txt"});
+    EXPECT_EQ(Entries(here.filePath(".derivdesk-Bare12")), QStringList{"sub"}) << "It is given no lock file";
     EXPECT_EQ(Entries(here.filePath(".derivdesk-Trap90")), QStringList{"lock"}) << "Its lock file is a link";
     EXPECT_EQ(Entries(elsewhere.path()), QStringList{"kept.db"});
     QFile file(kept);

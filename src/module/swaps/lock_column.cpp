@@ -62,35 +62,39 @@ bool RunBlock(const QStringList& statements, const QString& failure)
     return Attempt([&] { return ExecuteSQL(SqlBlock(statements)), true; }, failure);
 }
 
+/// Whether the lock is the dealer's own now.
+bool ReadsBackAsTaken(int date, int number)
+{
+    const Value flag = FetchSQL(Sql(R"(select c_lock_flag from tinstruction
+                                        where l_date = {} and l_operator_no = {} and c_instruction_status in ('1')
+                                          and l_daily_instruction_no = {})",
+                                    date, vxGetOperatorNo(), number));
+    return flag.AsString() == LockFlag::Taken;
+}
+
 bool LockAndReadBack(int date, int number)
 {
+    // An earlier attempt may have failed to take back what it set, which this one would count as taken.
+    GiveBackLeftFlags();
     const RawSql lockable = Lockable(date, number);
     QList<int> freeVersions;
     for (const Record& version : SelectAll(
              Sql("select l_index_daily_modify from tinstruction where {} and nvl(c_lock_flag, '0') <> '1'", lockable)))
         freeVersions << version.Integer("l_index_daily_modify");
-    // Only what this attempt set is taken back: any other lock may be another dealer's.
-    const QString giveBack = freeVersions.isEmpty() ? QString()
-                                                    : SqlBlock({Sql(R"(update tinstruction set c_lock_flag = '0'
-                                                                        where l_date = {} and l_daily_instruction_no = {}
-                                                                          and l_index_daily_modify in ({}))",
-                                                                    date, number, freeVersions)});
-    std::optional<HeldFlag> held;
-    if (!giveBack.isEmpty())
-        held.emplace(Text("指令[{}]", number), giveBack);
     ExecuteSQL(SqlBlock({Sql("update tinstruction set c_lock_flag = '1' where {}", lockable)}));
+    if (freeVersions.isEmpty())
+        return ReadsBackAsTaken(date, number);
 
-    auto undo = qScopeGuard([&] {
-        if (!giveBack.isEmpty())
-            Guarded([&] { ExecuteSQL(giveBack); });
-    });
-    const Value flag = FetchSQL(Sql(R"(select c_lock_flag from tinstruction
-                                        where l_date = {} and l_operator_no = {} and c_instruction_status in ('1')
-                                          and l_daily_instruction_no = {})",
-                                    date, vxGetOperatorNo(), number));
-    if (flag.AsString() != LockFlag::Taken)
+    // Only what this attempt set is taken back: any other lock may be another dealer's.
+    HeldFlag held(Text("指令[{}]", number), SqlBlock({Sql(R"(update tinstruction set c_lock_flag = '0'
+                                                               where l_date = {} and l_daily_instruction_no = {}
+                                                                 and l_index_daily_modify in ({}))",
+                                                          date, number, freeVersions)}));
+    auto undo = qScopeGuard([&] { Guarded([&] { held.GiveBack(); }); });
+    if (!ReadsBackAsTaken(date, number))
         return false;
     undo.dismiss();
+    held.Keep();
     return true;
 }
 
@@ -121,6 +125,8 @@ bool LockColumn::Release(const Record& instruction)
 
 void LockColumn::TakeAll(const QList<Record>& listed)
 {
+    // A flag that an earlier tick failed to take back would become the dealer's here, and still be taken back later.
+    GiveBackLeftFlags();
     const RawSql rights{OperableCombis("a.l_basecombi_id")};
     QStringList statements;
     qsizetype length = 0;

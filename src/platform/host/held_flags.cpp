@@ -15,6 +15,7 @@ struct Listed
     quint64 id;
     QString what;
     QString giveBack;
+    bool left = false; ///< its HeldFlag has gone
 };
 
 struct Flags
@@ -30,6 +31,35 @@ Flags& Held()
 {
     static auto* flags = new Flags;
     return *flags;
+}
+
+void Unlist(quint64 id)
+{
+    Flags& flags = Held();
+    const std::scoped_lock lock(flags.mutex);
+    std::erase_if(flags.listed, [id](const Listed& flag) { return flag.id == id; });
+}
+
+/// The statements run outside the lock, and a flag stays listed while its own runs: a process that ends meanwhile
+/// still gives it back.
+FlagsGivenBack GiveBackListed(bool leftOnly) noexcept
+{
+    std::vector<Listed> chosen;
+    {
+        Flags& flags = Held();
+        const std::scoped_lock lock(flags.mutex);
+        std::ranges::copy_if(flags.listed, std::back_inserter(chosen),
+                             [leftOnly](const Listed& flag) { return flag.left || !leftOnly; });
+    }
+    FlagsGivenBack back;
+    for (auto flag = chosen.rbegin(); flag != chosen.rend(); ++flag) {
+        if (Quietly([&] { ExecuteSQL(flag->giveBack); })) {
+            Unlist(flag->id);
+            back.given << flag->what;
+        } else
+            back.failed << flag->what;
+    }
+    return back;
 }
 
 } // namespace
@@ -48,20 +78,44 @@ HeldFlag::~HeldFlag()
 {
     Flags& flags = Held();
     const std::scoped_lock lock(flags.mutex);
-    std::erase_if(flags.listed, [this](const Listed& flag) { return flag.id == id; });
+    for (Listed& flag : flags.listed)
+        if (flag.id == id)
+            flag.left = true;
 }
 
-QStringList GiveBackHeldFlags() noexcept
+std::optional<int> HeldFlag::GiveBack()
 {
-    std::vector<Listed> listed;
+    QString statement;
     {
         Flags& flags = Held();
         const std::scoped_lock lock(flags.mutex);
-        listed.swap(flags.listed);
+        const auto flag = std::ranges::find(flags.listed, id, &Listed::id);
+        if (flag == flags.listed.end())
+            return std::nullopt;
+        statement = flag->giveBack;
     }
-    QStringList given;
-    for (auto flag = listed.rbegin(); flag != listed.rend(); ++flag)
-        if (Quietly([&] { ExecuteSQL(flag->giveBack); }))
-            given << flag->what;
-    return given;
+    const int changed = ExecuteSQL(statement);
+    Unlist(id);
+    return changed;
+}
+
+void HeldFlag::Keep() noexcept
+{
+    Unlist(id);
+}
+
+void GiveBackLeftFlags() noexcept
+{
+    const FlagsGivenBack back = GiveBackListed(true);
+    Quietly([&] {
+        if (!back.given.isEmpty())
+            vxWriteLog(Text("交还了此前未能交还的锁定：{}", back.given.join("、")));
+        if (!back.failed.isEmpty())
+            vxWriteLog(Text("仍未能交还锁定：{}", back.failed.join("、")));
+    });
+}
+
+FlagsGivenBack GiveBackHeldFlags() noexcept
+{
+    return GiveBackListed(false);
 }

@@ -45,12 +45,17 @@ EndWithoutWindow::~EndWithoutWindow()
 void EndWithoutWindow::GiveBack()
 {
     const bool windowLeft = !window.isNull();
-    const QStringList given = GiveBackHeldFlags();
-    if (!windowLeft && given.isEmpty())
+    const FlagsGivenBack back = GiveBackHeldFlags();
+    QStringList told;
+    if (!back.given.isEmpty())
+        told << Text("交还了锁定：{}", back.given.join("、"));
+    if (!back.failed.isEmpty())
+        told << Text("未能交还锁定：{}", back.failed.join("、"));
+    if (!windowLeft && told.isEmpty())
         return;
     Quietly([&] {
-        vxWriteLog(given.isEmpty() ? QString("工作台未关闭窗口就结束了")
-                                   : Text("工作台未关闭窗口就结束了，交还了锁定：{}", given.join("、")));
+        vxWriteLog(windowLeft ? (QStringList("工作台未关闭窗口就结束了") + told).join("，")
+                              : "工作台关闭时" + told.join("，"));
     });
 }
 

@@ -6,10 +6,12 @@ class QWidget;
 
 namespace workbench {
 
-/// Gives back the flags that the module still holds (HeldFlag) when the process ends without the window's end having
-/// let the module's code return: through exit() from inside an event loop, as Qt ends it when its display goes, or by
-/// leaving with the window still there. Then the log says that the workbench ended without its window, and what it
-/// gave back. A crash or SIGKILL still leaves them: nothing of the process runs then.
+/// Gives back the flags that are still listed (HeldFlag) at the end of the process, however it ends short of a crash.
+/// When the process ends without the window's end having let the module's code return, through exit() from inside an
+/// event loop, as Qt ends it when its display goes, or by leaving with the window still there, the log says that the
+/// workbench ended without its window, and what it gave back. After the window's close, a signal's end among them,
+/// only what an operation failed to give back is left, and the log names it. A give-back that fails here too is named
+/// as well. A crash or SIGKILL still leaves them: nothing of the process runs then.
 ///
 /// It uses the host's database and log, and so must not outlive them. One at a time.
 class EndWithoutWindow

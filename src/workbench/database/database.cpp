@@ -105,9 +105,8 @@ void Database::Create(const QString& path, Contents contents, const Now& now)
         });
         database.state->store.sqlite.Run("pragma wal_checkpoint(truncate)");
     }
-    // A rename never replaces a file that is there.
-    if (!QDir().rename(draft, path) && !QFileInfo(path).isFile())
-        throw DatabaseError(Text("cannot create the database {}", path));
+    // SQLite would take into the new file, on its first opening, the log that a deleted one of its name left.
+    workshop.MoveInto("new.db", path, {"-wal", "-shm", "-journal"});
 }
 
 Database::Database(const QString& path, Now now) : state(std::make_unique<State>(path, std::move(now)))

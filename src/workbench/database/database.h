@@ -21,8 +21,10 @@ public:
         Demo,      ///< and its instructions, quotes, deals and history
     };
 
-    /// Makes a new file from the built-in scripts, which appears whole or not at all. Should another process have
-    /// made it meanwhile, that one is kept. What a start that died while it made one left in the folder goes first.
+    /// Makes a new file from the built-in scripts, which appears whole or not at all, and takes in nothing that a
+    /// deleted file of that path left beside it. Should another process have made it meanwhile, that one is kept;
+    /// anything but a regular file at the path is refused and left. What a start that died while it made one left in
+    /// the folder goes first.
     static void Create(const QString& path, Contents contents, const Now& now);
 
     /// Raises, leaving the file untouched, when it is missing or not one of ours.

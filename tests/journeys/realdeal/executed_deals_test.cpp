@@ -155,6 +155,27 @@ TEST_F(ExecutedDeals, ASelectionWithADealLockedElsewhereIsLeftAlone)
     EXPECT_THAT(BondFlags(), ElementsAre("0", "1"));
 }
 
+// The disk filled, or another held the database, as the deal was unlocked; the dealer tries again once it works.
+TEST_F(ExecutedDeals, ALockThatFailedToGoBackIsGivenBackByTheNextOperation)
+{
+    desk.AddInstruction({.number = 7});
+    AddBond(1, "2", MatchedTo(7));
+    Open(bondScreen);
+    desk.FailStatements("set c_lock_flag = '0'");
+    desk.Answer(false);
+    Choose("btnDeal");
+    EXPECT_THAT(BondFlags(), ElementsAre("1"));
+
+    desk.FailStatements({});
+    desk.Answer(true);
+    Choose("btnDeal");
+    const char* const question = "对编号为[D1]的成交记录进行成交处理吗？";
+    EXPECT_THAT(desk.Messages(), ElementsAre(question, "提示：解锁标准债券远期成交失败：\r\n模拟的数据库错误", question,
+                                             "成交处理成功!"));
+    EXPECT_THAT(BondFlags(), ElementsAre("0"));
+    EXPECT_THAT(desk.log.Lines().filter("交还"), ElementsAre("交还了此前未能交还的锁定：标准债券远期成交[D1]"));
+}
+
 TEST_F(ExecutedDeals, ABatchSumsUpAlsoTheDealWhoseNumberCannotBeSent)
 {
     desk.AddInstruction({.number = 7});

@@ -39,6 +39,22 @@ TEST_F(SwapLocking, ARefusedTickTakesBackOnlyWhatItSet)
     EXPECT_THAT(Locked(), ElementsAre("1/1"));
 }
 
+TEST_F(SwapLocking, ARefusedTickThatFailedToTakeBackWhatItSetIsTakenBackByTheNextTick)
+{
+    AddProfitSwap(desk, {.number = 1, .header = ofSecondDealer});
+    AddProfitSwap(desk, {.number = 1, .modifyNumber = 2, .header = {{"c_instruction_status", "5"}}});
+    Open();
+    desk.FailStatements("set c_lock_flag = '0'");
+    ToggleLock(1);
+    EXPECT_THAT(Locked(), ElementsAre("1/2"));
+
+    desk.FailStatements({});
+    ToggleLock(1);
+    EXPECT_THAT(Locked(), IsEmpty());
+    EXPECT_THAT(desk.Messages(), ElementsAre("模拟的数据库错误", changedMeanwhile, changedMeanwhile));
+    EXPECT_THAT(desk.log.Lines().filter("交还"), ElementsAre("交还了此前未能交还的锁定：指令[1]"));
+}
+
 TEST_F(SwapLocking, NeedsTheRightToOperateThePortfolio)
 {
     AddProfitSwap(desk,

@@ -416,4 +416,99 @@ TEST(EndedBySignal, EndsAsUsualWhenItsOutputHasNoReader)
     EXPECT_THAT(LogLinesOf(desk.DatabasePath() + ".log"), ElementsAre("收到信号15，关闭工作台", "工作台已关闭"));
 }
 
+/// A lock that an operation failed to give back, on a full disk or a database that another held, and the end of the
+/// workbench after it.
+struct LeftLock
+{
+    enum Ending { Closed, Signalled, ExitedWithItsWindow };
+
+    const char* name;
+    bool deal;         ///< deal M1's, after 成交处理 answered 否; else a refused tick's of swap instruction 9
+    Ending ending;     ///< as Alt+F4 closes the window, SIGTERM, or exit(1) as Qt exits when the display goes
+    bool stillFailing; ///< also at the end
+    const char* told;  ///< in the log
+};
+
+constexpr LeftLock leftLocks[] = {
+    {"deal, closed", true, LeftLock::Closed, false, "工作台关闭时交还了锁定：标准债券远期成交[M1]"},
+    {"deal, signalled", true, LeftLock::Signalled, false, "工作台关闭时交还了锁定：标准债券远期成交[M1]"},
+    {"deal, display gone", true, LeftLock::ExitedWithItsWindow, false,
+     "工作台未关闭窗口就结束了，交还了锁定：标准债券远期成交[M1]"},
+    {"deal, closed, failing again", true, LeftLock::Closed, true, "工作台关闭时未能交还锁定：标准债券远期成交[M1]"},
+    {"swap, closed", false, LeftLock::Closed, false, "工作台关闭时交还了锁定：指令[9]"},
+    {"swap, signalled", false, LeftLock::Signalled, false, "工作台关闭时交还了锁定：指令[9]"},
+};
+
+/// As the program has it, with the statement that gives a lock back failing.
+void DealerWhoseLockIsLeft(const QString& database, const LeftLock& left)
+{
+    Desk desk(database, known::Dealer);
+    LogToFile log(desk);
+    {
+        auto window = std::make_unique<workbench::MainWindow>(desk.Workbench());
+        const workbench::EndWithoutWindow lastResort(*window);
+        const workbench::SignalEnding ending(*window);
+        window->show();
+        desk.FailStatements("set c_lock_flag = '0'");
+        if (left.deal) {
+            QWidget* deals = window->OpenScreen("DoViewCDBRealDeal");
+            ASSERT_TRUE(deals);
+            auto* list = Find<TDBGridEh>(deals, "DBGridEh");
+            ClickRow(list, RowWith(list, "vc_deal_no", "M1"));
+            desk.Answer(false);
+            Click(deals, "btnDeal");
+        } else {
+            const ConfirmationUser swaps{window->OpenScreen("ProfitSwapDeal")};
+            ASSERT_TRUE(swaps.screen);
+            swaps.ToggleLock(9);
+        }
+        if (!left.stillFailing)
+            desk.FailStatements({});
+        std::printf("left %s %s\n", qPrintable(desk.Fetch("select c_lock_flag from tbankrealdeal").AsString()),
+                    qPrintable(desk.Fetch("select max(c_lock_flag) from tinstruction").AsString()));
+        SayWaiting();
+        if (left.ending == LeftLock::Closed)
+            QTimer::singleShot(0, window.get(), &QWidget::close);
+        if (left.ending == LeftLock::ExitedWithItsWindow)
+            QTimer::singleShot(0, [] { std::exit(1); });
+        QApplication::exec();
+        window.reset();
+    }
+    log.WriteLateSignals();
+}
+
+TEST(EndedWithALockLeft, GivesItBackHoweverItEndsAndSaysSo)
+{
+    if (const QString database = qEnvironmentVariable(sharedDatabase); !database.isEmpty())
+        return DealerWhoseLockIsLeft(database, leftLocks[qEnvironmentVariableIntValue(roleVariable)]);
+
+    for (int role = 0; role < int(std::size(leftLocks)); ++role) {
+        const LeftLock& left = leftLocks[role];
+        Desk desk;
+        desk.AddInstruction({.number = 7});
+        desk.AddImportedDeal(1, 500, 7);
+        AddProfitSwap(desk, {.number = 9, .header = {{"l_operator_no", known::SecondDealer}}});
+        AddProfitSwap(desk, {.number = 9, .modifyNumber = 2, .header = {{"c_instruction_status", "5"}}});
+        const auto locks = [&] {
+            return desk.Fetch("select c_lock_flag from tbankrealdeal").AsString() + "/"
+                   + desk.Fetch("select max(nvl(c_lock_flag, '0')) from tinstruction").AsString();
+        };
+        ASSERT_EQ(locks(), "0/0");
+
+        FurtherWorkbench dealer(desk, role);
+        if (left.ending == LeftLock::Signalled) {
+            ASSERT_TRUE(dealer.WaitForTheDealer()) << left.name << dealer.output.data();
+            dealer.Send(SIGTERM);
+        }
+        EXPECT_TRUE(dealer.EndedWith(left.ending == LeftLock::ExitedWithItsWindow ? 1 : 0))
+            << left.name << dealer.output.data();
+        EXPECT_THAT(dealer.output.data(), Contains(left.deal ? "left 1 " : "left 0 1")) << left.name;
+        EXPECT_EQ(locks(), QString(left.stillFailing ? "1/0" : "0/0")) << left.name;
+        const QStringList lines = dealer.LogLines();
+        EXPECT_THAT(lines.filter("交还"), ElementsAre(left.told)) << left.name << lines.join("\n").toStdString();
+        if (left.ending == LeftLock::Signalled)
+            EXPECT_EQ(lines.value(lines.size() - 1), "工作台已关闭") << left.name;
+    }
+}
+
 } // namespace

@@ -26,6 +26,8 @@ DealLock::DealLock(const Product& product, const QList<Record>& deals) : product
                     product.stateOrder);
     vxWriteLog(5, Text("查询{}成交最新状态:{}", product.name, stateSql));
 
+    // An earlier operation may have failed to give back one of these deals.
+    GiveBackLeftFlags();
     if (!RefreshLastStatus() || !CheckNoLockedDeals() || !LockRealDeals())
         return;
     // Another dealer may have been through a whole operation between the first reading and the lock.
@@ -80,7 +82,6 @@ bool DealLock::LockRealDeals()
         return false;
     }
     if (statement.ParamByName("taken").AsInteger() == keys.size()) {
-        lockedKeys = keys;
         QStringList dealNos;
         for (const Record& deal : lastState)
             dealNos << deal.String("vc_deal_no");
@@ -93,16 +94,15 @@ bool DealLock::LockRealDeals()
 
 void DealLock::UnlockRealDeals()
 {
+    // Let go of whatever happens. A flag that its statement fails to give back stays listed, for the dealer's next
+    // operation or the end of the process to give it back.
+    const std::unique_ptr<HeldFlag> flag = std::move(held);
     try {
-        const int freed =
-            ExecuteSQL(SqlBlock({FlagUpdate(std::exchange(lockedKeys, {}), LockFlag::Taken, LockFlag::Free)}));
-        held.reset();
-        if (freed < 1)
+        if (flag->GiveBack().value_or(1) < 1)
             AppMsgBox(Text("提示：解锁{}成交失败：本条成交已经被解锁！", product.name));
     } catch (const std::exception& error) {
         AppMsgBox(Text("提示：解锁{}成交失败：\r\n{}", product.name, ErrorText(error)));
     }
-    held.reset();
 }
 
 DealLock::Key DealLock::KeyOf(const Record& deal) const

@@ -20,7 +20,7 @@ public:
     ~DealLock();
     Q_DISABLE_COPY_MOVE(DealLock)
 
-    bool Held() const { return !lockedKeys.isEmpty(); }
+    bool Held() const { return held != nullptr; }
 
     /// Reads the state again, after something changed it. Raises when that fails.
     void Reread();
@@ -52,8 +52,7 @@ private:
     const Product& product;
     QString stateSql;
     QMap<Key, Record> lastState;
-    QList<Key> lockedKeys;
-    std::unique_ptr<HeldFlag> held; ///< while lockedKeys are
+    std::unique_ptr<HeldFlag> held; ///< while the deals are locked
 };
 
 } // namespace realdeal
