@@ -203,6 +203,98 @@ TEST_F(Switches, TheRepoOptionsStoreALinkageThatIsOnAsZero)
     EXPECT_EQ(vxGetOpConfig("CDBTrade", "edtCompletePercent"), "");
 }
 
+class ReviewsNotRolledBack;
+
+/// A rollback of passed deals whose review records cannot be rolled back after them.
+struct Unreviewed
+{
+    const char* name;
+    bool refuseFirst = false; ///< the server refuses to roll back the first deal selected
+    std::function<void(ReviewsNotRolledBack&)> rollBack;
+    QStringList told; ///< a warning begins with "!"
+    QString statuses; ///< of the review records, after
+    QStringList left; ///< the deals listed, after
+};
+
+void PrintTo(const Unreviewed& unreviewed, std::ostream* out)
+{
+    *out << unreviewed.name;
+}
+
+class ReviewsNotRolledBack : public Switches, public testing::WithParamInterface<Unreviewed>
+{
+protected:
+    void ConfirmAndPass(int amount)
+    {
+        OpenAsDealer();
+        Confirm(7, amount);
+        OpenAsReviewer();
+        Agree("vxbtbtnCheck");
+    }
+
+public:
+    void ByDeals()
+    {
+        ClickRow(Deals(), 0);
+        for (int row = 1; row < ColumnTexts(Deals(), "EN_AMOUNT").size(); ++row)
+            ClickRow(Deals(), row, Qt::ControlModifier);
+        Agree("vxbtbtnBackByConfirm");
+    }
+
+    void ByInstruction() { RollBack(7); }
+};
+
+const QString question = "确定要回溯所选的成交记录吗?";
+const ServiceReply refusal = ServiceReply::Failure(5, "日终处理中");
+const QString unwritten = "复核记录回溯失败：模拟的数据库错误";
+
+const Unreviewed unreviewed[] = {
+    {.name = "ByDeal",
+     .rollBack = &ReviewsNotRolledBack::ByDeals,
+     .told = {question, "按成交记录回溯成功！", "!序号为：D400的成交记录已回溯，" + unwritten + "\r"},
+     .statuses = "2"},
+    {.name = "ByDealOneRefused",
+     .refuseFirst = true,
+     .rollBack = &ReviewsNotRolledBack::ByDeals,
+     .told = {question, "序号为：D100的成交记录回溯失败：" + refusal.text + "\r",
+              "!序号为：D400的成交记录已回溯，" + unwritten + "\r"},
+     .statuses = "22",
+     .left = {"100"}},
+    {.name = "ByInstruction",
+     .rollBack = &ReviewsNotRolledBack::ByInstruction,
+     .told = {"标准债券远期回溯操作成功！", "!" + unwritten},
+     .statuses = "2"},
+};
+
+TEST_P(ReviewsNotRolledBack, TellTheDealsRolledBackAndThatTheirRecordsAreNot)
+{
+    const Unreviewed& rollback = GetParam();
+    ConfirmAndPass(400);
+    if (rollback.refuseFirst)
+        ConfirmAndPass(100);
+    desk.Execute("update tbankrealdeal set vc_deal_no = 'D' || (en_balance / 100)");
+    desk.Execute("update tcheckbankrealdeal set vc_deal_no = 'D' || (en_balance / 100)");
+    OpenAsDealer();
+    ChoosePage(screen, "成交信息");
+    if (rollback.refuseFirst)
+        desk.ReplyOnce("svc_cdb_dealRB", refusal);
+    desk.FailStatements("update tcheckbankrealdeal");
+    desk.prompts.shown.clear();
+
+    rollback.rollBack(*this);
+    desk.FailStatements({});
+
+    QStringList told;
+    for (const Prompt& prompt : desk.prompts.shown)
+        told << (prompt.kind == Prompt::Kind::Warning ? "!" : "") + prompt.text;
+    EXPECT_EQ(told.join('\n').toStdString(), rollback.told.join('\n').toStdString());
+    EXPECT_EQ(Statuses(), rollback.statuses);
+    EXPECT_EQ(ColumnTexts(Deals(), "EN_AMOUNT"), rollback.left);
+    EXPECT_THAT(desk.log.Lines(), testing::Contains(testing::AllOf(Contains(unwritten), Contains("其复核记录未回溯"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ReviewsNotRolledBack, testing::ValuesIn(unreviewed), testing::PrintToStringParamName());
+
 // The main window deletes its screens outright as it goes, under whatever box is open then. The operation that asked
 // is done all the same, and nothing of the screen is touched after the box.
 TEST_F(Switches, AnOperationOutlivesTheScreenDeletedUnderItsBox)

@@ -287,6 +287,84 @@ TEST_F(Operations, AutoMatchSendsOnlyWaitingDealsAndKnowsTheServersOddSuccesses)
                             Contains("|前台数据过滤为非导入数据"), "D8|20260311|买入开仓|前台数据过滤"));
 }
 
+/// The server has matched a deal, and its state cannot be read again: the match counts, the batch goes on, and the
+/// deal's line tells both.
+TEST_F(Operations, AutoMatchCountsAndTellsAMatchWhoseStateCannotBeReadAgain)
+{
+    for (const int serialNo : {1, 2, 3})
+        AddBond(serialNo, "1");
+    AddOptionInstruction(9);
+    AddOption(1, "0");
+    AddOption(2, "0");
+    const QString unread = "匹配成功；查询{}成交最新状态失败：模拟的数据库错误";
+    const struct
+    {
+        const Product& product;
+        QList<Record> deals;
+        int matched;
+        QStringList told; ///< the ends of the lines
+        QString state;
+        QStringList after; ///< the deals' state
+    } cases[] = {
+        {BondForward(),
+         Bonds(),
+         2,
+         {Text(unread, "标准债券远期"), Text(unread, "标准债券远期"), "没有找到可匹配的指令"},
+         "select c_status from tbankrealdeal order by l_serial_no",
+         {"2", "2", "1"}},
+        {RateOption(),
+         Options(),
+         1,
+         {Text(unread, "利率期权"), "没有找到可匹配的指令"},
+         "select c_deal_status from tswaptionreceipt order by l_confirm_no",
+         {"1", "0"}},
+    };
+    for (const auto& run : cases) {
+        SCOPED_TRACE(run.product.name.toStdString());
+        QStringList told;
+        {
+            DealOperation operation(run.product, run.deals);
+            ASSERT_TRUE(operation.Locked());
+            // The statement that reads the deals' state, once they are locked.
+            desk.FailStatements("a.c_source, a.c_entrust_direction");
+            int matched = -1;
+            EXPECT_NO_THROW(matched = operation.AutoMatch());
+            desk.FailStatements({});
+            EXPECT_EQ(matched, run.matched);
+            for (const QString& line : operation.Lines())
+                told << line.section(u'|', 3);
+        }
+        EXPECT_EQ(told, run.told);
+        EXPECT_EQ(Values(run.state), run.after);
+    }
+    EXPECT_THAT(BondFlags(), testing::Each(QString("0")));
+    EXPECT_THAT(desk.log.Lines(),
+                testing::Contains(testing::AllOf(Contains("查询利率期权成交最新状态失败：模拟的数据库错误"),
+                                                 Contains("自动匹配成功：D1|"))));
+}
+
+TEST_F(Operations, AMatchToBeBookedAtOnceWhoseStateCannotBeReadAgainIsToldAndWaits)
+{
+    AddBond(1, "1");
+    desk.AgreeToEverything();
+    const MatchChoice choice{{7, 1, known::Fund, known::Combi}, "2", 1000, 90'000, "V", "1"};
+    int matched = -1;
+    {
+        DealOperation operation(BondForward(), Bonds());
+        const auto chosen = [&](auto&&...) {
+            desk.FailStatements("a.c_source, a.c_entrust_direction");
+            return choice;
+        };
+        EXPECT_NO_THROW(matched = operation.DoManualMatch(chosen, true));
+        desk.FailStatements({});
+    }
+    EXPECT_EQ(matched, 1);
+    EXPECT_THAT(desk.Messages(), ElementsAre("匹配成功！", "查询标准债券远期成交最新状态失败：模拟的数据库错误"));
+    EXPECT_THAT(Values("select c_status from tbankrealdeal"), ElementsAre("2"));
+    EXPECT_THAT(desk.Requests("svc_cdb_deal"), IsEmpty());
+    EXPECT_THAT(BondFlags(), ElementsAre("0"));
+}
+
 TEST_F(Operations, AutoMatchFillsAnOptionInstructionNoFurtherThanItsNotional)
 {
     AddOptionInstruction(9);

@@ -120,6 +120,18 @@ bool Quietly(const std::function<void()>& work) noexcept
     return Run(work, LogError);
 }
 
+std::optional<QString> TryAfterOutcome(const QString& heading, const QString& detail, const std::function<void()>& work)
+{
+    try {
+        work();
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        const QString failure = heading + "：" + ErrorText(error);
+        vxWriteLog(failure + "\r\n" + detail);
+        return failure;
+    }
+}
+
 bool InGuardedCall()
 {
     return guardedDepth > 0;

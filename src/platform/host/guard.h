@@ -3,9 +3,11 @@
 // Nothing may be thrown through Qt or out of the library. Every handler, timer and export runs inside this guard.
 
 #include <QObject>
+#include <QString>
 
 #include <exception>
 #include <functional>
+#include <optional>
 #include <type_traits>
 
 class QWidget;
@@ -21,6 +23,12 @@ bool Guarded(const std::function<void()>& work) noexcept;
 
 /// The same, but only logging.
 bool Quietly(const std::function<void()>& work) noexcept;
+
+/// Work that follows an outcome already reached, such as what the server has done, which its failure must neither
+/// undo nor hide. The failure goes to the log file with the `detail` of the work, and comes back as the words that
+/// tell the operator of it, "heading：reason", to be told beside the outcome. Nothing when the work was done.
+[[nodiscard]] std::optional<QString> TryAfterOutcome(const QString& heading, const QString& detail,
+                                                     const std::function<void()>& work);
 
 // No window of the module is deleted while the module's code runs on the stack. A handler goes on with its screen
 // after a box or a dialog, and its scope guards give back to the screen, while the screen may have been closed under

@@ -1,9 +1,7 @@
 #include "platform/host/session.h"
 
-#include "platform/base/error.h"
-#include "platform/base/text.h"
+#include "platform/host/guard.h"
 #include "platform/host/host.h"
-#include "platform/host/log.h"
 
 #include <QFileInfo>
 
@@ -24,14 +22,7 @@ void WriteOperateLog(int type, const QString& title, const QString& text)
 
 std::optional<QString> TryWriteOperateLog(int type, const QString& title, const QString& text)
 {
-    try {
-        WriteOperateLog(type, title, text);
-        return std::nullopt;
-    } catch (const std::exception& error) {
-        const QString failure = "写入操作日志失败：" + ErrorText(error);
-        vxWriteLog(Text("{}\r\n{}\r\n{}", failure, title, text));
-        return failure;
-    }
+    return TryAfterOutcome("写入操作日志失败", title + "\r\n" + text, [&] { WriteOperateLog(type, title, text); });
 }
 
 QString ExecutablePath()

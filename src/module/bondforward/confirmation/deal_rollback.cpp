@@ -94,17 +94,25 @@ ServiceReply RollbackDeal(int date, const Record& deal)
                                .Add("l_operator_no", vxGetOperatorNo()));
 }
 
-/// Where no deal was rolled back, a record that was passed since it was listed stays: its deal is still booked.
-bool RollBackReviews(const InstructionKey& key, bool dealsRolledBack)
+/// Of an instruction without deals: a record that was passed since it was listed stays, since its deal is booked.
+bool RollBackReviews(const InstructionKey& key)
 {
     bool all = true;
-    const bool written = Guarded([&] {
-        if (dealsRolledBack)
-            RollBackAllReviews(key);
-        else
-            all = RollBackUnpassedReviews(key);
-    });
-    return written && (all || Refuse("该指令有复核记录已经复核通过，请回溯相应的成交记录！"));
+    return Guarded([&] { all = RollBackUnpassedReviews(key); })
+           && (all || Refuse("该指令有复核记录已经复核通过，请回溯相应的成交记录！"));
+}
+
+/// Once the server has rolled `deals` back, their review records follow them. That write cannot be part of the
+/// server's own, so when it fails the deals stay rolled back: the failure is told beside them, and the records, still
+/// passed, are set right by hand. A passed record is never passed again, so none of them can book a deal twice.
+std::optional<QString> RollBackReviewsAfter(const QString& deals, const std::function<void()>& write)
+{
+    return TryAfterOutcome("复核记录回溯失败", "标准债券远期已回溯" + deals + "，其复核记录未回溯", write);
+}
+
+QString InstructionText(const InstructionKey& key)
+{
+    return Text("指令[日期{} 序号{} 修改序号{}]", key.date, key.number, key.modifyNumber);
 }
 
 /// Decides, deal by deal, which of a selection stay.
@@ -159,12 +167,22 @@ Reload DealRollback::ByInstruction(const Record& instruction, const QList<Record
     if (!allowed)
         return Reload::Nothing;
 
+    const char* const done = "标准债券远期回溯操作成功！";
+    ServiceReply reply;
     // Without deals, the checks have let through only an instruction that has review records to roll back.
-    const ServiceReply reply = deals.isEmpty() ? ServiceReply() : RollbackInstructionDeals(key);
-    if (reply.Failed())
+    if (deals.isEmpty()) {
+        if (!reviewed || RollBackReviews(key))
+            AppMsgBox(done);
+    } else if (reply = RollbackInstructionDeals(key); reply.Failed()) {
         AppMsgWarn("标准债券远期回溯操作失败:" + reply.text);
-    else if (!reviewed || RollBackReviews(key, !deals.isEmpty()))
-        AppMsgBox("标准债券远期回溯操作成功！");
+    } else {
+        std::optional<QString> unreviewed;
+        if (reviewed)
+            unreviewed = RollBackReviewsAfter(InstructionText(key) + "的成交", [&] { RollBackAllReviews(key); });
+        AppMsgBox(done);
+        if (unreviewed)
+            AppMsgWarn(*unreviewed);
+    }
     vxWriteLog(2, Text("标准远期交易确定前台回溯总耗时{}毫秒", GetElapsedMs(start)));
     return reply.Failed() ? Reload::Details : Reload::Instructions;
 }
@@ -214,24 +232,32 @@ Reload DealRollback::ByDeal(const Record& instruction, const QList<Record>& sele
 
     Obstacles obstacles(key.date, selected.size() > 1);
     QString report;
+    QString unreviewed;
     bool all = true;
     for (const Record& deal : selected) {
+        const QString named = "序号为：" + deal.String("vc_deal_no");
         std::optional<QString> reason = obstacles.Of(deal);
         if (!reason) {
-            if (const ServiceReply reply = RollbackDeal(key.date, deal); reply.Failed())
+            if (const ServiceReply reply = RollbackDeal(key.date, deal); reply.Failed()) {
                 reason = "的成交记录回溯失败：" + reply.text;
-            else if (reviewed)
-                all &= Guarded([&] { RollBackReviewOfDeal(key, deal); });
+            } else if (reviewed) {
+                const auto failure = RollBackReviewsAfter(InstructionText(key) + "的成交" + deal.String("vc_deal_no"),
+                                                          [&] { RollBackReviewOfDeal(key, deal); });
+                if (failure)
+                    unreviewed += named + "的成交记录已回溯，" + *failure + "\r";
+            }
         }
         all &= !reason;
         if (reason && !reason->isEmpty())
-            report += "序号为：" + deal.String("vc_deal_no") + *reason + "\r";
+            report += named + *reason + "\r";
     }
 
     if (all)
         AppMsgBox("按成交记录回溯成功！");
     else if (!report.isEmpty())
         AppMsgBox(report);
+    if (!unreviewed.isEmpty())
+        AppMsgWarn(unreviewed);
     return Reload::Instructions;
 }
 

@@ -4,6 +4,7 @@
 #include "module/instruction/trading/reported_call.h"
 #include "module/realdeal/operations/product.h"
 #include "platform/base/text.h"
+#include "platform/host/guard.h"
 #include "platform/host/log.h"
 #include "platform/host/reference.h"
 #include "platform/host/session.h"
@@ -72,8 +73,12 @@ int TAutoMatch::Run(const Rules& rules, QStringList& lines) const
             lines << prefix + "|" + *refusal;
             vxWriteLog(5, "自动匹配失败：" + lines.last());
         } else {
+            // The server has matched it: a state that cannot be read again is told on its line, and the batch goes on.
             ++matched;
-            RereadLastState();
+            const auto failure = TryAfterOutcome(Text("查询{}成交最新状态失败", rules.product.name),
+                                                 "自动匹配成功：" + prefix, RereadLastState);
+            if (failure)
+                lines << prefix + "|匹配成功；" + *failure;
         }
     }
     return matched;

@@ -31,7 +31,8 @@ public:
     /// After every match, so that the getters answer with the server's new state.
     std::function<void()> RereadLastState;
 
-    // Both give the number of deals matched, and a line "deal number|date|direction|reason" for each of the others.
+    // Both give the number of deals matched, and a line "deal number|date|direction|reason" for each of the others and
+    // for a matched deal whose state could not be read again.
     int RunCDBAutoMatch(QStringList& lines) const;
     int RunOptionAutoMatch(QStringList& lines) const;
 

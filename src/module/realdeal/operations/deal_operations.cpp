@@ -8,6 +8,7 @@
 #include "platform/host/calendar.h"
 #include "platform/host/clock.h"
 #include "platform/host/database.h"
+#include "platform/host/guard.h"
 #include "platform/host/log.h"
 #include "platform/host/prompts.h"
 #include "platform/host/reference.h"
@@ -117,13 +118,19 @@ int DealOperation::DoManualMatch(const ChooseInstruction& choose, bool bookAtOnc
     const Logged match = WriteMatch(deal, *choice);
     if (!match.done)
         return 0;
-    if (bookAtOnce) {
+    // The booking goes by the instruction that the deal's state names now: where that cannot be read, it waits.
+    const std::optional<QString> unread =
+        bookAtOnce ? TryAfterOutcome(Text("查询{}成交最新状态失败", product.name), "匹配成功：" + DealDetail(deal),
+                                     [this] { lock.Reread(); })
+                   : std::nullopt;
+    if (bookAtOnce && !unread) {
         TellLogFailure(match.logFailure);
-        lock.Reread();
         Book(deal);
     } else {
         AppMsgBox("匹配成功！");
         TellLogFailure(match.logFailure);
+        if (unread)
+            AppMsgWarn(*unread);
     }
     return 1;
 }
