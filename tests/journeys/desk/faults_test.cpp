@@ -454,19 +454,20 @@ TEST_P(Faults, NoneIsTakenForSuccessOrLeavesTheScreenStuck)
     EXPECT_GT(step, 0);
 }
 
-// Each write, sync and truncate of the file fails in turn, as a disk that is full until the operation has returned or
-// as one error of the device, by turns. SQLite writes each frame of its log in two calls, the header and then the page,
-// and a fault in either fails the same commit in the same way: so each commit meets both faults.
+// Each write, sync and truncate of the file fails in turn, both as a disk that is full until the operation has
+// returned and as one error of the device.
 TEST_P(Faults, AFailingFileLeavesTheOperationWholeOrAbsentAndToldAsItIs)
 {
     failing_files::Install();
     const Trial::Clean clean = Trial(GetParam()).PerformCountingFileCalls();
     EXPECT_GT(clean.calls, 1);
     for (int nth = 1; nth <= clean.calls; ++nth) {
-        const FileFault fault = nth % 2 == 1 ? FileFault::Full : FileFault::Error;
-        SCOPED_TRACE(Text("{} of {} calls failing, {}", nth, clean.calls, fault == FileFault::Full ? "full" : "error")
-                         .toStdString());
-        Trial(GetParam()).PerformWithFailingFile(nth, fault, clean);
+        for (const FileFault fault : {FileFault::Full, FileFault::Error}) {
+            SCOPED_TRACE(
+                Text("{} of {} calls failing, {}", nth, clean.calls, fault == FileFault::Full ? "full" : "error")
+                    .toStdString());
+            Trial(GetParam()).PerformWithFailingFile(nth, fault, clean);
+        }
     }
 }
 
