@@ -11,7 +11,9 @@
 #include <csignal>
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -288,6 +290,36 @@ TEST(FileLog, AppendsAndSetsAFullFileAside)
     EXPECT_EQ(ContentsOf(path + ".old"), "2026-03-11 10:00:00.000 [5] 一\n2026-03-11 10:00:00.000 [5] 二\n");
     EXPECT_EQ(ContentsOf(path), "2026-03-11 10:00:00.000 [5] 三\n");
     EXPECT_FALSE(QFile::permissions(path) & QFile::ReadOther);
+}
+
+/// Workbenches that share the log, each through its own file, at the moment when it grows past its size: the file is
+/// set aside once, and no line of any of them is lost.
+TEST(FileLog, ManyWritersSetTheFileAsideOnceAndLoseNoLine)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("desk.log");
+    const ScriptedClock clock;
+    constexpr int writers = 8;
+    constexpr int linesEach = 200;
+    // About 36 bytes a line: set aside once, after some 1,100 lines, and the rest stays well below the size again.
+    constexpr qint64 size = 40'000;
+
+    std::vector<std::thread> threads;
+    for (int writer = 0; writer < writers; ++writer) {
+        threads.emplace_back([&, writer] {
+            workbench::FileLog log(path, clock, size);
+            for (int line = 0; line < linesEach; ++line)
+                log.Write(5, Text("w{}-{}", writer, line));
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+
+    const QStringList lines =
+        QString::fromUtf8(ContentsOf(path + ".old") + ContentsOf(path)).split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.size(), writers * linesEach);
+    EXPECT_EQ(QSet<QString>(lines.begin(), lines.end()).size(), writers * linesEach);
+    EXPECT_GT(ContentsOf(path + ".old").size(), size);
 }
 
 TEST(FileLog, LeavesNoPieceOfALineThatDidNotFitAndSaysSoOnce)
