@@ -98,13 +98,16 @@ public:
     Workbench& Bench() { return bench; }
 
 private:
-    /// SQLite's own reasons name no file.
+    /// SQLite's own reasons name no file; the workbench's own name it once.
     static QString NamingTheDesk(const QString& path, const QString& reason)
     {
-        const QString absolute = QFileInfo(path).absoluteFilePath();
-        return reason.contains(path) || reason.contains(absolute)
-                   ? reason
-                   : Text("Cannot open the desk {}: {}", absolute, reason);
+        return Names(reason, path) ? reason
+                                   : Text("Cannot open the desk {}: {}", QFileInfo(path).absoluteFilePath(), reason);
+    }
+
+    static bool Names(const QString& reason, const QString& path)
+    {
+        return reason.contains(path) || reason.contains(QFileInfo(path).absoluteFilePath());
     }
 
     QString CreatedWhenAbsent(const QString& path) const
@@ -121,7 +124,9 @@ private:
             Database::Create(path, Database::Contents::Demo, [this] { return clock.Now(); });
         } catch (const std::exception& error) {
             // Not a DatabaseError, which the constructor would take for a desk that would not open.
-            throw Error(Text("No desk was made at {}: {}", file.absoluteFilePath(), ErrorText(error)));
+            const QString reason = ErrorText(error);
+            throw Error(Names(reason, path) ? "No desk was made: " + reason
+                                            : Text("No desk was made at {}: {}", file.absoluteFilePath(), reason));
         }
         return path;
     }

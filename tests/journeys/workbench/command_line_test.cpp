@@ -187,11 +187,12 @@ TEST_F(CommandLine, NamesTheDeskThatItCannotOpenOrMake)
     cut.write(ContentsOf(made).first(QFileInfo(made).size() / 2));
     cut.close();
     ASSERT_TRUE(QDir(folder.path()).mkdir("folder.db"));
+    ASSERT_TRUE(QFile::link(folder.filePath("nowhere.db"), folder.filePath("link.db")));
 
-    for (const char* name : {"random.db", "cut.db", "folder.db"}) {
+    for (const char* name : {"random.db", "cut.db", "folder.db", "link.db"}) {
         const Outcome outcome = Run({"--db", folder.filePath(name), "--sql", "select 1 from dual"});
         EXPECT_EQ(outcome.code, 1) << name;
-        EXPECT_THAT(outcome.errors, Contains(folder.filePath(name))) << name;
+        EXPECT_EQ(outcome.errors.count(folder.filePath(name)), 1) << name << ": " << outcome.errors.toStdString();
     }
 
     // A first start on a disk that is full.
